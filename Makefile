@@ -1,0 +1,33 @@
+# The front door; CMake does the work.
+SOURCES = $(shell find src tests $(wildcard bench) -name '*.h' -o -name '*.cpp')
+JOBS := $(shell nproc)
+
+.PHONY: all run test packages format check-format tidy clean
+
+all: build/release/build.ninja
+	cmake --build --preset release --target dumbwaiter
+
+run: all
+	build/release/dumbwaiter
+
+test: check-format all build/sanitize/build.ninja
+	cmake --build --preset sanitize
+	ctest --preset sanitize -j $(JOBS)
+
+packages:
+	@tools/install_packages.sh
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: build/release/build.ninja
+	run-clang-tidy -quiet -p build/release -j $(JOBS) '/src/'
+
+clean:
+	rm -rf build
+
+build/%/build.ninja: | packages
+	cmake --preset $*

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/host/host.h"
+#include "engine/scene/type_registry.h"
+
+namespace Engine {
+
+/// One run of the engine, from launch to quit. Only one exists at a time.
+class App {
+public:
+    struct Options {
+        std::filesystem::path assetFolder;
+        /// Holds the save and the log.
+        std::filesystem::path saveFolder;
+        std::uint64_t seed = 0;
+        /// The engine adds its own.
+        TypeRegistry types;
+    };
+
+    /// Loads and checks every asset; throws `DataError`. The host must outlive the app.
+    App(Host& host, Options options);
+    ~App();
+
+    /// Opens the project's first scene, unless another was asked for.
+    void Start();
+    /// Runs one frame.
+    void Step();
+    bool IsQuitRequested() const { return quitRequested; }
+
+private:
+    struct Systems;
+
+    Host& host;
+    std::unique_ptr<Systems> systems;
+    bool quitRequested = false;
+};
+
+}  // namespace Engine

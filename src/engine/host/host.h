@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+
+class AudioOutput;
+
+enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+/// The window, in pixels from its bottom left corner.
+struct Display {
+    Vec2i size{540, 960};
+    Rect safeArea{{0, 0}, {540, 960}};
+    Orientation orientation = Orientation::Portrait;
+    bool isMobile = false;
+};
+
+/// Fingers have ids from 0 up; the mouse, with its left button, is one more pointer.
+inline constexpr int kMousePointer = -1;
+
+struct PointerInput {
+    enum class Action { Down, Move, Up, Cancel };
+
+    Action action = Action::Move;
+    int pointer = kMousePointer;
+    /// Window pixels from the bottom left corner.
+    Vec2 position{};
+};
+
+enum class Key { Space, F1, RightMouseButton, Backspace, Delete, Enter, Left, Right };
+
+struct KeyInput {
+    Key key = Key::Space;
+    bool isDown = true;
+};
+
+struct CharacterInput {
+    char character = 0;
+};
+
+struct FocusLost {};
+struct QuitRequest {};
+
+using HostEvent = std::variant<PointerInput, KeyInput, CharacterInput, FocusLost, QuitRequest>;
+
+/// Everything that the engine asks of the machine.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    /// Sleeps until the next frame is due (not at all for a rate of 0) and answers the seconds since the
+    /// last.
+    virtual float WaitForFrame(int targetFrameRate) = 0;
+    virtual std::vector<HostEvent> PollEvents() = 0;
+
+    virtual Display GetDisplay() const = 0;
+    /// Whether a GL ES 3.0 context is current; without one nothing is drawn.
+    virtual bool HasGraphics() const = 0;
+    virtual void Present() = 0;
+    virtual void SetVSyncCount(int count) = 0;
+    virtual void SetKeepAwake(bool keepAwake) = 0;
+
+    /// Null when the machine cannot play sound.
+    virtual std::unique_ptr<AudioOutput> OpenAudio() = 0;
+    /// Both from 0 to 1.
+    virtual void Pulse(float amplitude, float frequency) = 0;
+};
+
+}  // namespace Engine

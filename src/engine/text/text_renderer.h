@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/fadeable.h"
+#include "engine/render/renderer.h"
+#include "engine/text/text_block.h"
+
+namespace Engine {
+
+/// Text in the world, at 100 interface units to one local unit.
+class TextRenderer final : public Renderer, public TextBlock, public Fadeable {
+public:
+    void Describe(Fields& fields) override;
+    void Draw(Painter& painter) override;
+
+    float Alpha() const override { return color.a; }
+    void SetAlpha(float alpha) override { color.a = alpha; }
+
+    /// The area around the object in which the text is laid out, in interface units.
+    Vec2 size{1000, 200};
+};
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/input/pointer_handler.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+
+/// Clicked through any raycast target on its object or below. A subclass that overrides a hook calls this
+/// one's too.
+class Button : public Component, public PressHandler {
+public:
+    enum class Transition {
+        None,
+        /// Multiplies the graphics on and below its object by the colour of its state.
+        ColorTint,
+    };
+
+    struct ColorBlock {
+        void Describe(Fields& fields);
+
+        Color normal;
+        Color pressed{0.9F, 0.9F, 0.9F, 1};
+        Color disabled{0.55F, 0.52F, 0.58F, 1};
+    };
+
+    void Describe(Fields& fields) override;
+
+    /// Its own flag, `interactable` in data; a canvas group above can still switch it off.
+    bool IsInteractable() const { return isInteractable; }
+    void SetInteractable(bool value) { isInteractable = value; }
+
+    RectTransform& Rectangle() const;
+
+    Event<> onClick;
+    Transition transition = Transition::ColorTint;
+    ColorBlock colors;
+    /// Optional: sinks by `pressDepth` while the button is held.
+    Handle<RectTransform> face;
+    float pressDepth = 12;
+
+private:
+    bool isInteractable = true;
+};
+
+}  // namespace Engine
