@@ -23,6 +23,9 @@ struct PendingCheck {
 
 /// What the readers of one asset or component share.
 struct ReadContext {
+    /// Reports each pending check that does not hold.
+    void RunChecks() const;
+
     Problems& problems;
     /// The object whose component is being read; names of other objects are looked up from it.
     SceneObject* object = nullptr;

@@ -61,7 +61,7 @@ private:
     bool hasRoutines = false;
 };
 
-/// The object that the reader's text names: "." is the component's own; any other path is sought below that
+/// The object that the reader's text names: "." is the component's own, ".." its parent; any other path is sought below that
 /// object, then below its parent, and so on outward, so the nearest of that name wins.
 SceneObject* ReadObjectName(const Reader& reader);
 

@@ -75,15 +75,22 @@ private:
         return nullptr;
     }
 
-    SceneObject& CopyShape(const SceneObject& source, SceneObject& parent, Remap& remap);
+    /// Not yet active, whatever its parent.
+    SceneObject& Make(std::string objectName, SceneObject* parent);
+    SceneObject& CopyShape(const SceneObject& source, SceneObject* parent, Remap& remap);
     static void CopyContents(const SceneObject& source, const Remap& remap);
     static void AnnounceDestruction(SceneObject& object);
     void FreeDoomed();
+    void Free(SceneObject& object);
     void SwitchTo(int sceneIndex);
+    void Populate(const SceneObject& prototype);
 
-    std::unique_ptr<SceneObject> root;
+    std::size_t createdCount = 0;
+    /// Every object, at the index of its id.
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    SceneObject* root;
     /// The inactive parent of all templates and of each scene's prototype.
-    std::unique_ptr<SceneObject> shelf;
+    SceneObject* shelf;
     std::map<std::string, const SceneObject*> prototypes;
 
     Roster<Component> running;
@@ -93,7 +100,6 @@ private:
     std::string name;
     int index = -1;
     std::optional<int> pendingLoad;
-    std::size_t createdCount = 0;
 };
 
 }  // namespace Engine

@@ -20,7 +20,7 @@ std::unique_ptr<Component> MakeComponent() {
     return std::make_unique<T>();
 }
 
-/// A node of the scene: a name, a transform, components and children. Its parent owns it; make one through
+/// A node of the scene: a name, a transform, components and children. The scene owns it; make one through
 /// `Scene` or a `Template`.
 ///
 /// Positions are world units with y up; z is only carried along. Angles are degrees, counter-clockwise.
@@ -113,9 +113,8 @@ private:
     friend class Scene;
     friend class SceneLoader;
 
-    SceneObject() = default;
+    SceneObject();
 
-    SceneObject& AddChild(std::string childName, bool switchedOn);
     Component& Add(ComponentFactory factory);
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);
@@ -132,7 +131,6 @@ private:
 
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
-    std::vector<std::unique_ptr<SceneObject>> ownedChildren;
     std::vector<std::unique_ptr<Component>> components;
 
     Vec3 localPosition{};

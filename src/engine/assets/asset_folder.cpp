@@ -1,0 +1,32 @@
+#include "engine/assets/asset_folder.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+std::vector<AssetFile> AssetFolder::List(std::string_view folder, std::string_view extension) const {
+    const fs::path base = root / folder;
+    std::vector<AssetFile> files;
+    std::error_code absent;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(base, fs::directory_options::follow_directory_symlink, absent)) {
+        if (entry.path().extension() != extension) continue;
+        const std::string relative = entry.path().generic_string().substr(base.generic_string().size() + 1);
+        files.push_back({relative.substr(0, relative.size() - extension.size()),
+                         "assets/" + std::string(folder) + "/" + relative, entry.path()});
+    }
+    std::ranges::sort(files, {}, &AssetFile::name);
+    return files;
+}
+
+AssetFile AssetFolder::File(std::string_view fileName) const {
+    return {fs::path(fileName).stem(), "assets/" + std::string(fileName), root / fileName};
+}
+
+std::optional<DataNode> AssetFolder::Parse(const AssetFile& file) {
+    return ParseDataFile(file.path, file.displayName, problems);
+}
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#include "engine/assets/problems.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/assets/data_node.h"
+
+namespace Engine {
+
+void Problems::Add(std::string_view file, int line, std::string_view field, std::string_view reason) {
+    ++reportCount;
+    // A fault in a template is met again in every instance of it.
+    std::string text = fmt::format("{}:{}: {}: {}", file, line, field, reason);
+    if (std::ranges::find(lines, text) == lines.end()) lines.push_back(std::move(text));
+}
+
+void Problems::Add(const DataNode& where, std::string_view field, std::string_view reason) {
+    Add(where.file, where.line, field, reason);
+}
+
+void Problems::ThrowIfAny() const {
+    if (!lines.empty()) throw DataError(fmt::format("{}", fmt::join(lines, "\n")));
+}
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#include "engine/core/scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/routine_run.h"
+#include "engine/core/time.h"
+
+namespace Engine {
+
+Scheduler::~Scheduler() {
+    for (const Runs& runs : {std::move(tasks), std::move(routines)}) {
+        for (const auto& run : runs) run->Stop();
+    }
+}
+
+RoutineHandle Scheduler::StartRoutine(const Lifetime& owner, Routine routine) {
+    return Start(routines, std::make_shared<RoutineRun>(owner, std::move(routine), false));
+}
+
+RoutineHandle Scheduler::StartTask(const Lifetime& owner, Task task) {
+    return Start(tasks, std::make_shared<RoutineRun>(owner, std::move(task), true));
+}
+
+RoutineHandle Scheduler::Start(Runs& runs, std::shared_ptr<RoutineRun> run) {
+    runs.push_back(run);
+    run->Step();
+    return RoutineHandle(std::move(run));
+}
+
+void Scheduler::StopRoutines(const Lifetime& owner) {
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+        if (routines[i]->owner == owner.Id()) routines[i]->Stop();
+    }
+}
+
+void Scheduler::Step() {
+    Step(tasks);
+    Step(routines);
+}
+
+void Scheduler::Step(Runs& runs) {
+    for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
+        if (runs[i]->lastFrame != Time::FrameCount()) runs[i]->Step();
+    }
+    std::erase_if(runs, [](const auto& run) { return run->ended; });
+}
+
+std::size_t Scheduler::RunningCount() const {
+    const auto isRunning = [](const auto& run) { return run->IsRunning(); };
+    return std::ranges::count_if(tasks, isRunning) + std::ranges::count_if(routines, isRunning);
+}
+
+}  // namespace Engine

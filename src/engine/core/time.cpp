@@ -1,0 +1,36 @@
+#include "engine/core/time.h"
+
+#include <algorithm>
+
+#include "engine/core/app_local.h"
+
+namespace Engine::Time {
+namespace {
+
+struct Clock {
+    float scale = 1;
+    float delta = 0;
+    float unscaledDelta = 0;
+    double unscaled = 0;
+    std::int64_t frameCount = 0;
+};
+
+AppLocal<Clock> clock;
+
+}  // namespace
+
+float Delta() { return clock->delta; }
+float UnscaledDelta() { return clock->unscaledDelta; }
+double Unscaled() { return clock->unscaled; }
+std::int64_t FrameCount() { return clock->frameCount; }
+float Scale() { return clock->scale; }
+void SetScale(float scale) { clock->scale = scale; }
+
+void Advance(float realSeconds) {
+    clock->unscaledDelta = std::clamp(realSeconds, 0.0F, kMaxFrameTime);
+    clock->delta = clock->unscaledDelta * clock->scale;
+    clock->unscaled += clock->unscaledDelta;
+    ++clock->frameCount;
+}
+
+}  // namespace Engine::Time
