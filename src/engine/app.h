@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "engine/host/host.h"
 #include "engine/scene/type_registry.h"
 
 namespace Engine {
+
+class AssetFolder;
 
 /// One run of the engine, from launch to quit. Only one exists at a time.
 class App {
@@ -36,6 +37,8 @@ private:
     struct Systems;
 
     Host& host;
+    Options options;
+    std::unique_ptr<AssetFolder> folder;
     std::unique_ptr<Systems> systems;
     bool quitRequested = false;
 };

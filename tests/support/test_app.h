@@ -54,12 +54,14 @@ public:
     /// Launches with `sceneYaml` as the scene "Main". The objects are created, but no frame has run.
     explicit TestApp(const std::string& sceneYaml = "objects: []", Engine::TypeRegistry types = {},
                      Files files = {});
-    virtual ~TestApp();
+    ~TestApp();
 
     /// Quits if need be, and builds a new `App` on the same save without opening a scene.
     void Boot();
-    /// `Boot`, then opens the first scene.
-    virtual void Launch();
+    /// Opens the first scene, or the one that was asked for.
+    void Start();
+    /// `Boot` and `Start`.
+    void Launch();
     void Quit();
 
     void Step(int frames = 1);

@@ -44,15 +44,21 @@ void ReadPlain(const Reader& reader, std::string& value) {
     if (const auto text = reader.Text()) value = *text;
 }
 
-void ReadPlain(const Reader& reader, Vec2i& value) { ReadVector(reader, value); }
+void ReadPlain(const Reader& reader, Vec2i& value) {
+    ReadVector(reader, value);
+}
 
-void ReadPlain(const Reader& reader, Vec2& value) { ReadVector(reader, value); }
+void ReadPlain(const Reader& reader, Vec2& value) {
+    ReadVector(reader, value);
+}
 
 void ReadPlain(const Reader& reader, Vec3& value) {
     ReadVector(reader, value, reader.Node().items.size() == 2 ? 2 : 3);
 }
 
-void ReadPlain(const Reader& reader, Vec4& value) { ReadVector(reader, value); }
+void ReadPlain(const Reader& reader, Vec4& value) {
+    ReadVector(reader, value);
+}
 
 void ReadPlain(const Reader& reader, Rect& value) {
     Vec4 numbers;
@@ -65,7 +71,8 @@ void ReadPlain(const Reader& reader, Color& value) {
     if (!text) return;
     const bool hasAlpha = text->size() == 9;
     std::uint32_t rgba = 0;
-    if (!text->starts_with('#') || !(hasAlpha || text->size() == 7) || !ParseWhole(text->substr(1), rgba, 16)) {
+    if (!text->starts_with('#') || !(hasAlpha || text->size() == 7) ||
+        !ParseWhole(text->substr(1), rgba, 16)) {
         return reader.Fail(R"(expected a colour, "#rrggbb" or "#rrggbbaa")");
     }
     if (!hasAlpha) rgba = rgba << 8 | 0xFF;

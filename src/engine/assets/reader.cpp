@@ -51,7 +51,9 @@ void ReadContext::RunChecks() const {
     }
 }
 
-void Reader::Fail(std::string_view reason) const { context.problems.Add(node, field, reason); }
+void Reader::Fail(std::string_view reason) const {
+    context.problems.Add(node, field, reason);
+}
 
 void Reader::FailUnknown(std::string_view what) const {
     Fail(fmt::format("no {} named \"{}\"", what, node.text));

@@ -20,8 +20,12 @@ Lifetime::~Lifetime() {
     freeSlots.push_back(id.index);
 }
 
-std::size_t Lifetime::LiveCount() { return generations.size() - freeSlots.size(); }
+std::size_t Lifetime::LiveCount() {
+    return generations.size() - freeSlots.size();
+}
 
-void ThrowEmptyHandle() { throw std::logic_error("an empty handle was used"); }
+void ThrowEmptyHandle() {
+    throw std::logic_error("an empty handle was used");
+}
 
 }  // namespace Engine

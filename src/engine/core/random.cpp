@@ -11,7 +11,9 @@ std::mt19937_64 generator;
 
 }  // namespace
 
-void Seed(std::uint64_t seed) { generator.seed(seed); }
+void Seed(std::uint64_t seed) {
+    generator.seed(seed);
+}
 
 float Value() {
     constexpr std::uint64_t kSteps = (1 << 24) - 1;

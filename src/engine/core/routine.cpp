@@ -21,24 +21,34 @@ Routine Join(RoutineHandle handle) {
 
 }  // namespace
 
-void Routine::await_suspend(Frame outer) const { outer.promise().run->Push(frame); }
+void Routine::await_suspend(Frame outer) const {
+    outer.promise().run->Push(frame);
+}
 
 void Routine::await_resume() const {
     if (frame.promise().failure) std::rethrow_exception(frame.promise().failure);
 }
 
-Routine Delay::operator co_await() const { return Wait(*this); }
+Routine Delay::operator co_await() const {
+    return Wait(*this);
+}
 
-bool RoutineHandle::IsRunning() const { return run && run->IsRunning(); }
+bool RoutineHandle::IsRunning() const {
+    return run && run->IsRunning();
+}
 
 void RoutineHandle::Stop() const {
     // The copy keeps the run alive should this handle live in the frame that is freed.
     if (const auto kept = run) kept->Stop();
 }
 
-std::exception_ptr RoutineHandle::Failure() const { return run ? run->failure : nullptr; }
+std::exception_ptr RoutineHandle::Failure() const {
+    return run ? run->failure : nullptr;
+}
 
-Routine RoutineHandle::operator co_await() const { return Join(*this); }
+Routine RoutineHandle::operator co_await() const {
+    return Join(*this);
+}
 
 RoutineRun::RoutineRun(const Lifetime& owner, Routine routine, bool keepsFailure)
     : owner(owner.Id()), outermost(std::move(routine)), keepsFailure(keepsFailure) {

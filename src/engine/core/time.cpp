@@ -19,12 +19,24 @@ AppLocal<Clock> clock;
 
 }  // namespace
 
-float Delta() { return clock->delta; }
-float UnscaledDelta() { return clock->unscaledDelta; }
-double Unscaled() { return clock->unscaled; }
-std::int64_t FrameCount() { return clock->frameCount; }
-float Scale() { return clock->scale; }
-void SetScale(float scale) { clock->scale = scale; }
+float Delta() {
+    return clock->delta;
+}
+float UnscaledDelta() {
+    return clock->unscaledDelta;
+}
+double Unscaled() {
+    return clock->unscaled;
+}
+std::int64_t FrameCount() {
+    return clock->frameCount;
+}
+float Scale() {
+    return clock->scale;
+}
+void SetScale(float scale) {
+    clock->scale = scale;
+}
 
 void Advance(float realSeconds) {
     clock->unscaledDelta = std::clamp(realSeconds, 0.0F, kMaxFrameTime);

@@ -16,7 +16,9 @@ Vec2i Letterbox(Vec2i window) {
 
 }  // namespace
 
-Screen::Screen(Host& host) : host(host) { Refresh(); }
+Screen::Screen(Host& host) : host(host) {
+    Refresh();
+}
 
 void Screen::SetSleepTimeout(int timeout) {
     sleepTimeout = timeout;
@@ -33,7 +35,9 @@ void Screen::Refresh() {
     size = Letterbox(display.size);
     origin = (display.size - size) / 2;
 
-    const auto onScreen = [&](Vec2 inWindow) { return glm::clamp(inWindow - Vec2(origin), Vec2(0), Vec2(size)); };
+    const auto onScreen = [&](Vec2 inWindow) {
+        return glm::clamp(inWindow - Vec2(origin), Vec2(0), Vec2(size));
+    };
     safeArea.min = onScreen(display.safeArea.min);
     safeArea.size = onScreen(display.safeArea.Max()) - safeArea.min;
 }

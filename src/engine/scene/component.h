@@ -61,8 +61,8 @@ private:
     bool hasRoutines = false;
 };
 
-/// The object that the reader's text names: "." is the component's own, ".." its parent; any other path is sought below that
-/// object, then below its parent, and so on outward, so the nearest of that name wins.
+/// The object that the reader's text names: "." is the component's own, ".." its parent; any other path is
+/// sought below that object, then below its parent, and so on outward, so the nearest of that name wins.
 SceneObject* ReadObjectName(const Reader& reader);
 
 /// Another object of the same scene or template, or a component on it, by the object's name.

@@ -10,8 +10,12 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const Names& PhysicsLayers() { return ProjectSettings::Get().layers; }
-const Names& SortingLayers() { return ProjectSettings::Get().sortingLayers; }
+const Names& PhysicsLayers() {
+    return ProjectSettings::Get().layers;
+}
+const Names& SortingLayers() {
+    return ProjectSettings::Get().sortingLayers;
+}
 
 std::optional<int> Find(const Names& names, std::string_view name) {
     const auto found = std::ranges::find(names, name);
@@ -34,9 +38,13 @@ int ReadIndex(const Reader& reader, const Names& names) {
 
 }  // namespace
 
-Layer Layer::Named(std::string_view name) { return {IndexOf(PhysicsLayers(), name)}; }
+Layer Layer::Named(std::string_view name) {
+    return {IndexOf(PhysicsLayers(), name)};
+}
 
-const std::string& Layer::Name() const { return PhysicsLayers().at(index); }
+const std::string& Layer::Name() const {
+    return PhysicsLayers().at(index);
+}
 
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
     LayerMask mask;
@@ -44,11 +52,17 @@ LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-SortingLayer SortingLayer::Named(std::string_view name) { return {IndexOf(SortingLayers(), name)}; }
+SortingLayer SortingLayer::Named(std::string_view name) {
+    return {IndexOf(SortingLayers(), name)};
+}
 
-const std::string& SortingLayer::Name() const { return SortingLayers().at(index); }
+const std::string& SortingLayer::Name() const {
+    return SortingLayers().at(index);
+}
 
-void ReadPlain(const Reader& reader, Layer& layer) { layer.index = ReadIndex(reader, PhysicsLayers()); }
+void ReadPlain(const Reader& reader, Layer& layer) {
+    layer.index = ReadIndex(reader, PhysicsLayers());
+}
 
 void ReadPlain(const Reader& reader, LayerMask& mask) {
     mask = {};

@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-Scene::Scene() : root(&Make({}, nullptr)), shelf(&Make({}, nullptr)) { root->active = true; }
+Scene::Scene() : root(&Make({}, nullptr)), shelf(&Make({}, nullptr)) {
+    root->active = true;
+}
 
 Scene::~Scene() = default;
 

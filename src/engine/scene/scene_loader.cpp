@@ -72,7 +72,8 @@ void SceneLoader::MakeScene(const AssetFile& file) {
     }
 }
 
-SceneObject& SceneLoader::MakeObject(const DataNode& node, SceneObject& parent, std::string_view defaultName) {
+SceneObject& SceneLoader::MakeObject(const DataNode& node, SceneObject& parent,
+                                     std::string_view defaultName) {
     SceneObject& object = Scene::Get().Make(std::string(defaultName), &parent);
     ReadContext context{folder.problems};
     for (const DataNode& item : node.items) {

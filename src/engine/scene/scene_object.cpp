@@ -65,9 +65,13 @@ void SceneObject::Destroy() {
     RefreshActive();
 }
 
-void SceneObject::DestroyAfter(float seconds) { StartTask(*this, DestroyLater(this, seconds)); }
+void SceneObject::DestroyAfter(float seconds) {
+    StartTask(*this, DestroyLater(this, seconds));
+}
 
-SceneObject* SceneObject::Parent() const { return parent && parent->parent ? parent : nullptr; }
+SceneObject* SceneObject::Parent() const {
+    return parent && parent->parent ? parent : nullptr;
+}
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldTransform) {
     if (!newParent) newParent = Scene::Get().root;
@@ -132,7 +136,9 @@ float SceneObject::Rotation() const {
     return parent->Rotation() + (parent->IsMirrored() ? -localRotation : localRotation);
 }
 
-Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
+Vec3 SceneObject::WorldScale() const {
+    return parent ? parent->WorldScale() * localScale : localScale;
+}
 
 bool SceneObject::IsMirrored() const {
     const Vec3 scale = WorldScale();

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
-SceneObject& TemplateAsset::Instantiate(SceneObject* parent) const { return Scene::Get().Copy(root, parent); }
+SceneObject& TemplateAsset::Instantiate(SceneObject* parent) const {
+    return Scene::Get().Copy(root, parent);
+}
 
 }  // namespace Engine

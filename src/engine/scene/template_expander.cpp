@@ -28,7 +28,8 @@ DataNode* FindDescendant(DataNode& object, std::string_view path) {
         for (DataNode& child : children->items) {
             const DataNode* name = child.Find("name");
             if (name && name->text == path.substr(0, slash)) {
-                return slash == std::string_view::npos ? &child : FindDescendant(child, path.substr(slash + 1));
+                return slash == std::string_view::npos ? &child
+                                                       : FindDescendant(child, path.substr(slash + 1));
             }
             queue.push_back(&child);
         }

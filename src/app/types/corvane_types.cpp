@@ -1,0 +1,7 @@
+#include "app/game_types.h"
+
+namespace Dumbwaiter {
+
+void AddCorvaneTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+
+}  // namespace Dumbwaiter

@@ -1,0 +1,91 @@
+#include "engine/app.h"
+
+#include <algorithm>
+
+#include "engine/assets/asset_folder.h"
+#include "engine/assets/asset_library.h"
+#include "engine/assets/project_settings.h"
+#include "engine/core/app_local.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+#include "engine/engine_types.h"
+#include "engine/host/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/services/haptics.h"
+
+namespace Engine {
+
+/// In order of construction: each may use those above it.
+struct App::Systems {
+    Host& host;
+    const Options& options;
+    AssetFolder& folder;
+
+    // The machine
+    Screen screen{host};
+    Haptics haptics{host};
+
+    // Assets and objects
+    ProjectSettings project{folder};
+    AssetLibrary assets{};
+    Scene scene{};
+    Scheduler scheduler{};
+
+    // Sound
+
+    // Drawing
+
+    // Motion
+
+    // Physics and navigation
+
+    // Input and interface
+};
+
+App::App(Host& host, Options launchOptions)
+    : host(host),
+      options(std::move(launchOptions)),
+      folder(std::make_unique<AssetFolder>(options.assetFolder)) {
+    ++appGeneration;
+    Random::Seed(options.seed);
+    AddEngineTypes(options.types);
+    systems.reset(new Systems{host, options, *folder});
+
+    SceneLoader(*folder, options.types).LoadAll();
+    folder->problems.ThrowIfAny();
+}
+
+App::~App() {
+    // Components leave the systems as they go, so they go while all systems stand.
+    systems->scene.Clear();
+}
+
+void App::Start() {
+    Scene& scene = systems->scene;
+    if (!scene.IsLoadPending()) scene.Load(0);
+    scene.FinishFrame();
+}
+
+void App::Step() {
+    Systems& s = *systems;
+    Time::Advance(host.WaitForFrame(s.screen.TargetFrameRate()));
+
+    std::vector<HostEvent> events = host.PollEvents();
+    quitRequested = std::ranges::any_of(
+        events, [](const HostEvent& event) { return std::holds_alternative<QuitRequest>(event); });
+    s.screen.Refresh();
+
+    s.scene.RunFirstFrameSteps();
+    s.scene.RunFrameSteps();
+
+    s.scene.RunAnimationSteps();
+
+    s.scheduler.Step();
+    s.scene.RunAfterFrameSteps();
+
+    s.scene.FinishFrame();
+}
+
+}  // namespace Engine
