@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+namespace Engine {
+
+using SaveValue = std::variant<std::int64_t, std::string>;
+using SaveValues = std::map<std::string, SaveValue, std::less<>>;
+
+/// The SQLite database behind `SaveStore`. It logs its failures and throws none.
+class SaveFile {
+public:
+    /// Opens or creates the file and reads all of it into `values`. A damaged file is moved aside and
+    /// replaced; one that cannot be opened for writing is left alone for the rest of the run.
+    SaveFile(const std::filesystem::path& path, SaveValues& values);
+    ~SaveFile();
+
+    /// Makes `keys` on disk what they are in `values`, present or not: all of them or, answering false, none.
+    bool Commit(const std::set<std::string>& keys, const SaveValues& values);
+
+private:
+    class Writer;
+
+    void Open(SaveValues& values);
+    void OpenOrReplace(SaveValues& values);
+
+    std::filesystem::path path;
+    std::unique_ptr<Writer> writer;
+    /// A full disk is reported once, not at every write.
+    bool isFailing = false;
+};
+
+}  // namespace Engine
