@@ -1,43 +1,60 @@
 #pragma once
 
-#include "engine/assets/asset.h"
+#include <bitset>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/core/lifetime.h"
 #include "engine/core/service.h"
 
 namespace Engine {
 
-/// A sound of assets/sound/, named by its path without the extension.
-class SoundClip final : public Asset {
-public:
-    static constexpr std::string_view kFolder = "sound";
-};
-
-enum class Track { Effects, Music, Interface, Master };
-
-struct PlayOptions {
-    Track track = Track::Effects;
-    float volume = 1;
-    bool loop = false;
-    /// For pausing, resuming and stopping it later; 0 is none.
-    int id = 0;
-    /// Otherwise it stops when the scene changes.
-    bool persistent = false;
-};
-
 /// Plays sounds on real time.
 class SoundManager : public Service<SoundManager> {
 public:
+    /// Needs the loaded clips, the project settings, the save store and the scene. Without an output it
+    /// warns, and behaves the same in silence.
+    explicit SoundManager(std::unique_ptr<AudioOutput> output);
+
     /// A null clip plays nothing.
     void Play(const SoundClip* clip, const PlayOptions& options);
+    /// These act on every sound with that id.
     void Pause(int id);
     void Resume(int id);
     void Stop(int id);
     /// Started, and neither paused nor over.
     bool IsPlaying(int id) const;
 
+    /// Muting `Track::Master` silences the other tracks without changing their states.
     bool IsMuted(Track track) const;
     void SetMuted(Track track, bool muted);
     /// Stores the mute states for the next launch, apart from the game's keys.
     void SaveSettings();
+
+private:
+    struct Sound {
+        Playback playback;
+        PlayOptions options;
+        /// On the clock of `Time::Unscaled`; a pause puts the end off.
+        double endsAt = 0;
+        std::optional<double> pausedAt;
+
+        bool HasId(int id) const { return id != 0 && options.id == id; }
+        bool IsOver() const;
+    };
+
+    bool IsSilenced(Track track) const { return IsMuted(track) || IsMuted(Track::Master); }
+    template <class Predicate>
+    void StopWhere(Predicate matches);
+
+    std::unique_ptr<AudioOutput> output;
+    std::vector<Sound> sounds;
+    std::uint64_t playCount = 0;
+    std::bitset<4> mutedTracks;
+    Lifetime listening;
 };
 
 }  // namespace Engine

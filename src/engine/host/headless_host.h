@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "engine/audio/play_options.h"
 #include "engine/host/host.h"
 
 namespace Engine {
@@ -14,6 +18,14 @@ public:
         float frequency = 0;
 
         bool operator==(const RecordedPulse&) const = default;
+    };
+
+    struct RecordedSound {
+        /// The clip's path, such as "basic_hit".
+        std::string clip;
+        PlayOptions options;
+        /// Whether its track was muted as it began.
+        bool muted = false;
     };
 
     /// Delivered in the next frame.
@@ -34,9 +46,16 @@ public:
     std::unique_ptr<AudioOutput> OpenAudio() override;
     void Pulse(float amplitude, float frequency) override { pulses.push_back({amplitude, frequency}); }
 
+    /// How often `sounds` holds that clip.
+    int TimesPlayed(std::string_view clip) const;
+
     float frameTime = 1.0F / 60;
     Display display;
     std::vector<RecordedPulse> pulses;
+    /// Every sound asked for, until a test clears the list.
+    std::vector<RecordedSound> sounds;
+    /// When set, it makes the output in place of the one that fills `sounds`.
+    std::function<std::unique_ptr<AudioOutput>()> openAudio;
 
 private:
     std::vector<HostEvent> queued;
