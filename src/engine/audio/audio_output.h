@@ -21,6 +21,8 @@ public:
     virtual void SetMasterGain(float gain) = 0;
     /// Gets a clip ready in the background. Only such clips can be played.
     virtual void Prepare(const SoundClip& clip) = 0;
+    /// Called once a frame.
+    virtual void Update() = 0;
 
     virtual void Play(Playback playback, const SoundClip& clip, const PlayOptions& options, bool muted) = 0;
     /// A muted sound runs on unheard.

@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/project_settings.h"
+#include "engine/audio/silent_output.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
@@ -17,15 +18,6 @@ namespace {
 /// In the order of `Track`.
 constexpr std::array kMuteKeys{"engine/muted/effects", "engine/muted/music", "engine/muted/interface",
                                "engine/muted/master"};
-
-class SilentOutput final : public AudioOutput {
-    void SetMasterGain(float) override {}
-    void Prepare(const SoundClip&) override {}
-    void Play(Playback, const SoundClip&, const PlayOptions&, bool) override {}
-    void SetMuted(Playback, bool) override {}
-    void SetPaused(Playback, bool) override {}
-    void Stop(Playback) override {}
-};
 
 }  // namespace
 
@@ -55,9 +47,13 @@ SoundManager::SoundManager(std::unique_ptr<AudioOutput> opened) : output(std::mo
         listening, [this] { StopWhere([](const Sound& sound) { return !sound.options.persistent; }); });
 }
 
+void SoundManager::Update() {
+    std::erase_if(sounds, [](const Sound& sound) { return sound.IsOver(); });
+    output->Update();
+}
+
 void SoundManager::Play(const SoundClip* clip, const PlayOptions& options) {
     if (!clip) return;
-    std::erase_if(sounds, [](const Sound& sound) { return sound.IsOver(); });
     const Playback playback{++playCount};
     sounds.push_back({playback, options, options.loop ? HUGE_VAL : Time::Unscaled() + clip->Seconds()});
     output->Play(playback, *clip, options, IsSilenced(options.track));

@@ -34,6 +34,9 @@ public:
     /// Stores the mute states for the next launch, apart from the game's keys.
     void SaveSettings();
 
+    /// Called by `App` once a frame.
+    void Update();
+
 private:
     struct Sound {
         Playback playback;

@@ -2,25 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio_output.h"
+#include "engine/audio/silent_output.h"
 #include "engine/audio/sound_clip.h"
 
 namespace Engine {
 namespace {
 
-class RecordingOutput final : public AudioOutput {
+class RecordingOutput final : public SilentOutput {
 public:
     explicit RecordingOutput(std::vector<HeadlessHost::RecordedSound>& record) : record(record) {}
 
     void Play(Playback, const SoundClip& clip, const PlayOptions& options, bool muted) override {
         record.push_back({clip.Path(), options, muted});
     }
-
-    void SetMasterGain(float) override {}
-    void Prepare(const SoundClip&) override {}
-    void SetMuted(Playback, bool) override {}
-    void SetPaused(Playback, bool) override {}
-    void Stop(Playback) override {}
 
 private:
     std::vector<HeadlessHost::RecordedSound>& record;
