@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -9,6 +10,12 @@
 namespace Engine {
 
 class AudioOutput;
+
+/// The machine lacks something that the game cannot run without; the message is one line.
+class HostError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 

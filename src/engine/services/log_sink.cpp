@@ -46,6 +46,7 @@ void WriteToStderr(Log::Level level, const std::string& text) {
 LogSink::LogSink(const std::filesystem::path& folder) {
     Log::OnMessage().Subscribe(listening,
                                [this](Log::Level level, std::string_view text) { Write(level, text); });
+    if (folder.empty()) return;
 
     const auto fail = [this](const std::string& reason) {
         hasFailed = true;
@@ -70,7 +71,7 @@ LogSink::~LogSink() = default;
 void LogSink::Write(Log::Level level, std::string_view message) {
     const std::string plain = WithoutTags(message);
     if (level >= Log::Level::Warning) WriteToStderr(level, plain);
-    if (!hasFailed) file->log(kLevels[static_cast<std::size_t>(level)], spdlog::string_view_t(plain));
+    if (file && !hasFailed) file->log(kLevels[static_cast<std::size_t>(level)], spdlog::string_view_t(plain));
 }
 
 }  // namespace Engine

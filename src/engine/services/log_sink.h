@@ -18,7 +18,7 @@ class LogSink {
 public:
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
-    /// A folder that cannot be written is reported once.
+    /// A folder that cannot be written is reported once; with an empty path there is no file.
     explicit LogSink(const std::filesystem::path& folder);
     ~LogSink();
 

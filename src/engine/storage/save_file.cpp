@@ -111,6 +111,10 @@ private:
 };
 
 SaveFile::SaveFile(const fs::path& path, SaveValues& values) : path(path) {
+    if (path.empty()) {
+        Log::Error("There is no folder for the save; progress will not be saved");
+        return;
+    }
     try {
         fs::create_directories(path.parent_path());
         OpenOrReplace(values);

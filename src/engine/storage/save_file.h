@@ -17,7 +17,8 @@ using SaveValues = std::map<std::string, SaveValue, std::less<>>;
 class SaveFile {
 public:
     /// Opens or creates the file and reads all of it into `values`. A damaged file is moved aside and
-    /// replaced; one that cannot be opened for writing is left alone for the rest of the run.
+    /// replaced; one that cannot be opened for writing is left alone for the rest of the run. An empty
+    /// path counts as such a file.
     SaveFile(const std::filesystem::path& path, SaveValues& values);
     ~SaveFile();
 

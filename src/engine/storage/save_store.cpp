@@ -15,7 +15,8 @@ SaveStore::Transaction::~Transaction() {
     if (--store.openTransactions == 0) store.Commit();
 }
 
-SaveStore::SaveStore(const std::filesystem::path& folder) : file(folder / "save.db", values) {}
+SaveStore::SaveStore(const std::filesystem::path& folder)
+    : file(folder.empty() ? folder : folder / "save.db", values) {}
 
 SaveStore::~SaveStore() {
     Commit();

@@ -33,7 +33,7 @@ public:
         int exceptionsAtStart;
     };
 
-    /// Keeps save.db in `folder`.
+    /// Keeps save.db in `folder`; with an empty path nothing is kept.
     explicit SaveStore(const std::filesystem::path& folder);
     ~SaveStore();
 

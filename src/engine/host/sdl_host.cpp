@@ -1,0 +1,173 @@
+#include "engine/host/sdl_host.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/audio/openal_output.h"
+#include "engine/audio/silent_output.h"
+#include "engine/host/sdl_input.h"
+
+namespace Engine {
+namespace {
+
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+constexpr bool kIsMobile = true;
+#else
+constexpr bool kIsMobile = false;
+#endif
+
+constexpr int kTitleBarHeight = 40;
+constexpr Vec2i kSmallestWindow{135, 240};
+constexpr float kDullPulseMilliseconds = 40;
+constexpr float kSharpPulseMilliseconds = 15;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw HostError(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// Left to itself, SDL falls back to drawing where nobody can see it.
+void ChooseVideoDriver(bool offscreen) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (std::string_view(SDL_GetPlatform()) == "Linux") {
+        // Wayland's library prints a complaint of its own when it is tried outside a session.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                    SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    }
+}
+
+struct Library {
+    explicit Library(bool offscreen) {
+        ChooseVideoDriver(offscreen);
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("No display to open a window on");
+    }
+    ~Library() { SDL_Quit(); }
+};
+
+Vec2i FitToDisplay(Vec2i size) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+    const Vec2 room = Vec2(usable.w, usable.h - kTitleBarHeight) / Vec2(size);
+    return glm::round(Vec2(size) * std::min({1.0F, room.x, room.y}));
+}
+
+SDL_Window* OpenWindow(const SdlHost::Options& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Vec2i size = options.offscreen ? options.size : FitToDisplay(options.size);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                         size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) Fail("Cannot open a window with OpenGL ES 3.0");
+    if (!options.offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+    return window;
+}
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) Fail("OpenGL ES 3.0 is not available");
+    return context;
+}
+
+/// Null when no device can rumble. `SDL_Quit` closes it.
+SDL_Haptic* OpenRumble() {
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+    for (int index = 0; index < SDL_NumHaptics(); ++index) {
+        SDL_Haptic* device = SDL_HapticOpen(index);
+        if (device && SDL_HapticRumbleInit(device) == 0) return device;
+        if (device) SDL_HapticClose(device);
+    }
+    return nullptr;
+}
+
+Orientation OrientationOf(SDL_Window* window) {
+    switch (SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window))) {
+        case SDL_ORIENTATION_PORTRAIT_FLIPPED: return Orientation::PortraitUpsideDown;
+        case SDL_ORIENTATION_LANDSCAPE: return Orientation::LandscapeLeft;
+        case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return Orientation::LandscapeRight;
+        default: return Orientation::Portrait;
+    }
+}
+
+}  // namespace
+
+struct SdlHost::Native {
+    explicit Native(const Options& options)
+        : library(options.offscreen),
+          window(OpenWindow(options), SDL_DestroyWindow),
+          context(CreateContext(window.get()), SDL_GL_DeleteContext) {}
+
+    Library library;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    SdlInput input;
+    /// Looked for at the first pulse, to keep the search out of the launch.
+    std::optional<SDL_Haptic*> rumble;
+};
+
+SdlHost::SdlHost(const Options& options)
+    : native(std::make_unique<Native>(options)), isOffscreen(options.offscreen) {}
+
+SdlHost::~SdlHost() = default;
+
+std::vector<HostEvent> SdlHost::PollEvents() {
+    SDL_PumpEvents();  // First, so that positions are scaled by the size after a resize.
+    Vec2i windowSize;
+    SDL_GetWindowSize(native->window.get(), &windowSize.x, &windowSize.y);
+    return native->input.Poll(windowSize, GetDisplay().size);
+}
+
+Display SdlHost::GetDisplay() const {
+    Display display;
+    SDL_GL_GetDrawableSize(native->window.get(), &display.size.x, &display.size.y);
+    display.safeArea = {{0, 0}, display.size};
+    display.isMobile = kIsMobile;
+    if (kIsMobile) display.orientation = OrientationOf(native->window.get());
+    return display;
+}
+
+void SdlHost::Present() {
+    SDL_GL_SwapWindow(native->window.get());
+}
+
+void SdlHost::SetVSyncCount(int count) {
+    SDL_GL_SetSwapInterval(count);
+}
+
+void SdlHost::SetKeepAwake(bool keepAwake) {
+    if (keepAwake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+std::unique_ptr<AudioOutput> SdlHost::OpenAudio() {
+    if (isOffscreen) return std::make_unique<SilentOutput>();
+    return OpenAlOutput::Open();
+}
+
+void SdlHost::Pulse(float amplitude, float frequency) {
+    if (!native->rumble) native->rumble = OpenRumble();
+    if (!*native->rumble) return;
+    // A rumble motor has one pitch, so a higher frequency becomes a shorter, sharper pulse.
+    const float milliseconds = Lerp(kDullPulseMilliseconds, kSharpPulseMilliseconds, Clamp01(frequency));
+    SDL_HapticRumblePlay(*native->rumble, amplitude, static_cast<Uint32>(milliseconds));
+}
+
+}  // namespace Engine
