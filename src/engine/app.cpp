@@ -5,6 +5,7 @@
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/project_settings.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/core/app_local.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/services/haptics.h"
+#include "engine/storage/save_store.h"
 
 namespace Engine {
 
@@ -26,6 +28,7 @@ struct App::Systems {
     // The machine
     Screen screen{host};
     Haptics haptics{host};
+    SaveStore saves{options.saveFolder};
 
     // Assets and objects
     ProjectSettings project{folder};
@@ -34,6 +37,7 @@ struct App::Systems {
     Scheduler scheduler{};
 
     // Sound
+    SoundManager sounds{host.OpenAudio(), folder};
 
     // Drawing
 
@@ -84,6 +88,7 @@ void App::Step() {
 
     s.scheduler.Step();
     s.scene.RunAfterFrameSteps();
+    s.sounds.Update();
 
     s.scene.FinishFrame();
 }

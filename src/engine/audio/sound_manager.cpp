@@ -33,12 +33,14 @@ void SoundManager::StopWhere(Predicate matches) {
     std::erase_if(sounds, matches);
 }
 
-SoundManager::SoundManager(std::unique_ptr<AudioOutput> opened) : output(std::move(opened)) {
+SoundManager::SoundManager(std::unique_ptr<AudioOutput> opened, AssetFolder& folder)
+    : output(std::move(opened)) {
     if (!output) {
         Log::Warning("No sound device; the game runs silent");
         output = std::make_unique<SilentOutput>();
     }
     output->SetMasterGain(ProjectSettings::Get().masterGain);
+    LoadSoundClips(folder);
     for (const SoundClip* clip : AssetLibrary::Get().All<SoundClip>()) output->Prepare(*clip);
     for (std::size_t i = 0; i < kMuteKeys.size(); ++i)
         mutedTracks[i] = SaveStore::Get().GetBool(kMuteKeys[i]);

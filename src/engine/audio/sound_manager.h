@@ -15,9 +15,9 @@ namespace Engine {
 /// Plays sounds on real time.
 class SoundManager : public Service<SoundManager> {
 public:
-    /// Needs the loaded clips, the project settings, the save store and the scene. Without an output it
+    /// Loads the clips; needs the asset library, project settings, save store and scene. Without an output it
     /// warns, and behaves the same in silence.
-    explicit SoundManager(std::unique_ptr<AudioOutput> output);
+    SoundManager(std::unique_ptr<AudioOutput> output, AssetFolder& folder);
 
     /// A null clip plays nothing.
     void Play(const SoundClip* clip, const PlayOptions& options);
