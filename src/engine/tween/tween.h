@@ -42,7 +42,8 @@ public:
     Tween OnUpdate(Callback callback) const;
     Tween OnComplete(Callback callback) const;
 
-    // Building a sequence. A tween that is added plays as a part of it only.
+    // Building a sequence. A tween that is added plays as a part of it only, and needs its settings first.
+    // A part keeps the start value of its first pass, and its callbacks run on forward passes only.
     Tween Append(const Tween& part) const;
     /// Starts together with what was last appended.
     Tween Join(const Tween& part) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/action_target.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
@@ -16,7 +17,7 @@ namespace Engine {
 ///
 /// `target` defaults to the own object. Properties: Scale (uniform), Rotation, X and Y (local, or anchored
 /// for an interface rectangle) and Alpha (of the object's `Fadeable`).
-class TweenAnimation final : public Component {
+class TweenAnimation final : public Component, public ActionTarget {
 public:
     void Describe(Fields& fields) override;
 
@@ -24,6 +25,43 @@ public:
     void Restart();
     void Pause();
     bool IsPlaying() const;
+
+    /// "Restart" and "Pause".
+    Action FindAction(std::string_view name) override;
+
+private:
+    enum class Property { Scale, Rotation, X, Y, Alpha };
+
+    friend constexpr auto EnumEntries(Property) {
+        using enum Property;
+        return EnumTable<Property>(
+            {{"Scale", Scale}, {"Rotation", Rotation}, {"X", X}, {"Y", Y}, {"Alpha", Alpha}});
+    }
+
+    struct Track {
+        void Describe(Fields& fields);
+
+        Handle<SceneObject> target;
+        Property property = Property::Scale;
+        float from = 0;
+        float to = 0;
+        float duration = 0;
+        float delay = 0;
+        Ease ease = kDefaultEase;
+        int loops = 1;
+        LoopType loopType = LoopType::Restart;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    SceneObject& TargetOf(const Track& track) const;
+    std::function<void(float)> SetterOf(const Track& track) const;
+
+    bool autoPlay = false;
+    bool unscaled = false;
+    std::vector<Track> tracks;
+    Tween playing;
 };
 
 }  // namespace Engine
