@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 
 namespace Engine {
@@ -21,6 +22,27 @@ public:
     /// World units.
     float startWidth = 1;
     float endWidth = 0;
+
+private:
+    struct Point {
+        Vec2 position{};
+        float age = 0;
+    };
+
+    /// A cut across the ribbon.
+    struct Rib {
+        QuadCorner left;
+        QuadCorner right;
+    };
+
+    void OnAfterFrame() override;
+    void OnDisable() override;
+
+    void TrimTail();
+    Rib RibAt(std::size_t index) const;
+
+    /// Oldest first.
+    std::vector<Point> points;
 };
 
 }  // namespace Engine
