@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+/// Numbers as the player reads them: halves round away from zero, digits are not grouped, and the decimal
+/// separator is that of the global locale.
+namespace Corvane::NumberFormat {
+
+/// With exactly that many decimals.
+std::string Fixed(double value, int decimals);
+
+/// Without trailing zeros or a bare separator.
+std::string Trimmed(double value, int maxDecimals);
+
+}  // namespace Corvane::NumberFormat
