@@ -1,0 +1,17 @@
+#pragma once
+
+#include "corvane/screen_management/components/screen_fitter.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Corvane {
+
+/// Fits the size delta of the interface rectangle that its object must have.
+class FitSizeToScreen final : public ScreenFitter {
+public:
+    Engine::RectTransform& Rectangle() const;
+
+private:
+    void OnScreenWorldSizeChange(Vec2 worldSize) override;
+};
+
+}  // namespace Corvane
