@@ -1,0 +1,58 @@
+#include "corvane/cv_ui/cv_button.h"
+
+#include "engine/core/app_local.h"
+
+namespace Corvane {
+namespace {
+
+struct GlobalLock {
+    Event<bool> _lockAllButtons;
+    bool _isLockAllButtons = false;
+    int calls = 0;
+};
+
+Engine::AppLocal<GlobalLock> globalLock;
+
+}  // namespace
+
+void CVButton::Describe(Fields& fields) {
+    Button::Describe(fields);
+    fields.Optional("buttonText", buttonText);
+    fields.Optional("canvasGroup", canvasGroup);
+    fields.Optional("disabledAlpha", disabledAlpha);
+}
+
+void CVButton::SetInteractable(bool value) {
+    _interactable = value;
+    Button::SetInteractable(value && !IsLocked);
+    ShowState();
+}
+
+void CVButton::Lock(bool isLocked) {
+    IsLocked = isLocked;
+    lockedAfter = globalLock->calls;
+    SetInteractable(_interactable.value_or(IsInteractable()));
+}
+
+void CVButton::LockAll(bool isLocked) {
+    ++globalLock->calls;
+    globalLock->_lockAllButtons.Raise(isLocked);
+    globalLock->_isLockAllButtons = isLocked;
+}
+
+void CVButton::OnFirstFrame() {
+    globalLock->_lockAllButtons.Subscribe(*this, [this](bool isLocked) { Lock(isLocked); });
+    const bool ownLockIsNewer = lockedAfter == globalLock->calls;
+    Lock(ownLockIsNewer ? IsLocked : globalLock->_isLockAllButtons);
+    Button::OnFirstFrame();
+}
+
+void CVButton::ShowState() {
+    if (transition == Transition::None) {
+        if (canvasGroup) canvasGroup->alpha = IsInteractable() ? 1 : disabledAlpha;
+    } else if (buttonText) {
+        buttonText->color = IsInteractable() ? colors.normal : colors.disabled;
+    }
+}
+
+}  // namespace Corvane
