@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "corvane/prelude.h"
+#include "engine/core/app_local.h"
+
+namespace Corvane {
+
+/// One tuned number of a reward, with the decoration that shows it to the player.
+struct CVSessionRewardValue {
+    /// A hook that a game may assign: the number that goes by a `customValueName`.
+    static inline Engine::AppLocal<std::function<float(const std::string& name)>> GetCustomValue;
+
+    void Describe(Fields& fields);
+
+    /// `ConstantValue`, plus the hook's answer times `multiplier` when it `hasCustomValue`.
+    float Value() const;
+    /// Such as "+12.5%".
+    std::string TextValue() const;
+
+    operator float() const { return Value(); }
+    /// Truncates toward zero.
+    operator int() const;
+
+    /// Adds the constants and the multipliers. The decoration is this one's, and so is the custom value's
+    /// name unless only `other` has a custom value.
+    CVSessionRewardValue operator+(const CVSessionRewardValue& other) const;
+
+    int visibleFloatDigits = 0;
+    std::string prefix;
+    std::string postfix;
+    float ConstantValue = 0;
+    bool hasCustomValue = false;
+    std::string customValueName;
+    float multiplier = 0;
+};
+
+}  // namespace Corvane
