@@ -1,0 +1,16 @@
+#include "corvane/grid_system/cv_grid_config.h"
+
+namespace Corvane {
+
+void CVGridConfig::Describe(Fields& fields) {
+    fields.Optional("Size", Size);
+    fields.Optional("Padding", Padding);
+    fields.Optional("Margin", Margin);
+    fields.Optional("ScreenFitRatio", ScreenFitRatio);
+    fields.Optional("ScreenPositionRatio", ScreenPositionRatio);
+    fields.Optional("ScreenPivot", ScreenPivot);
+    fields.Optional("ScreenOffset", ScreenOffset);
+    fields.Check("Size", "a grid needs at least one tile", [this] { return Size.x > 0 && Size.y > 0; });
+}
+
+}  // namespace Corvane
