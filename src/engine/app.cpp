@@ -16,6 +16,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/services/haptics.h"
 #include "engine/storage/save_store.h"
+#include "engine/tween/tween_player.h"
 
 namespace Engine {
 
@@ -42,6 +43,7 @@ struct App::Systems {
     // Drawing
 
     // Motion
+    TweenPlayer tweens{};
 
     // Physics and navigation
 
@@ -84,6 +86,7 @@ void App::Step() {
     s.scene.RunFirstFrameSteps();
     s.scene.RunFrameSteps();
 
+    s.tweens.Step();
     s.scene.RunAnimationSteps();
 
     s.scheduler.Step();
