@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,8 +23,9 @@ public:
     /// Fingers only, oldest first. Each is seen to begin, and to end in a later frame.
     const std::vector<Touch>& Touches() const { return touches; }
     Vec2 MousePosition() const { return mousePosition; }
-    /// The first touch when there is one, else the mouse.
-    Vec2 PointerPosition() const { return touches.empty() ? mousePosition : touches.front().position; }
+    /// The pointer that drags, up to and including the frame of its release; else the first touch when there
+    /// is one; else the mouse.
+    Vec2 PointerPosition() const;
     bool WasMousePressed() const { return mousePressed; }
     bool WasPressed(Key key) const;
 
@@ -31,9 +33,20 @@ public:
     void Update(std::span<const HostEvent> events);
 
 private:
+    friend class PointerDispatcher;
+
+    void AgeTouches();
+    void ReadMouse(const PointerInput& input);
+    void ReadFinger(const PointerInput& input);
+    void CancelTouches();
+
     std::vector<Touch> touches;
     Vec2 mousePosition{};
     bool mousePressed = false;
+    std::vector<Key> pressedKeys;
+    /// Finger input that came too soon after the last change of its touch to be seen in the same frame.
+    std::vector<PointerInput> postponed;
+    std::optional<Vec2> dragPosition;
 };
 
 }  // namespace Engine

@@ -35,6 +35,8 @@ public:
     virtual void OnBeginDrag(const PointerEvent& event) = 0;
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& event) = 0;
+    /// Whether a press begins the drag without having to move first.
+    virtual bool GrabsAtOnce() const { return false; }
 
 protected:
     ~DragHandler() = default;

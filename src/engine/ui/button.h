@@ -16,6 +16,10 @@ public:
         ColorTint,
     };
 
+    friend constexpr auto EnumEntries(Transition) {
+        return EnumTable<Transition>({{"None", Transition::None}, {"ColorTint", Transition::ColorTint}});
+    }
+
     struct ColorBlock {
         void Describe(Fields& fields);
 
@@ -30,7 +34,16 @@ public:
     bool IsInteractable() const { return isInteractable; }
     void SetInteractable(bool value) { isInteractable = value; }
 
+    /// Whether a tap would click it now.
+    bool AcceptsInput() const;
+    /// What its state does to the graphics on and below its object.
+    Color Tint() const;
+
     RectTransform& Rectangle() const;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
 
     Event<> onClick;
     Transition transition = Transition::ColorTint;
@@ -39,8 +52,14 @@ public:
     Handle<RectTransform> face;
     float pressDepth = 12;
 
+protected:
+    void OnDisable() override;
+
 private:
+    void SetHeld(bool held);
+
     bool isInteractable = true;
+    bool isHeld = false;
 };
 
 }  // namespace Engine

@@ -8,6 +8,8 @@ namespace Engine {
 
 /// Draws the graphics below it, in scene order, at its own sorting layer and order. Its object needs a
 /// `RectTransform`. Every interface element has a true world position, whatever the mode.
+///
+/// A canvas below another keeps its rectangle and ignores its mode: it only sorts by itself.
 class Canvas final : public Renderer {
 public:
     enum class Mode {
@@ -17,6 +19,13 @@ public:
         World,
     };
 
+    friend constexpr auto EnumEntries(Mode) {
+        return EnumTable<Mode>({{"Screen", Mode::Screen}, {"World", Mode::World}});
+    }
+
+    /// How many interface units of a screen canvas one pixel covers.
+    static float UnitsPerPixel();
+
     void Describe(Fields& fields) override;
     void Draw(Painter& painter) override;
 
@@ -25,6 +34,18 @@ public:
     Vec2 PixelSize() const;
 
     Mode mode = Mode::Screen;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Interface;
+
+    /// Does nothing for a nested canvas, which is laid out with the outermost.
+    void Layout();
+    bool IsNested() const;
+    void CoverView();
 };
 
 /// Fades and switches everything below it.

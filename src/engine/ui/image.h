@@ -22,6 +22,8 @@ public:
     /// A sprite with borders is sliced unless this says `Tiled`.
     DrawMode drawMode = DrawMode::Simple;
     bool preserveAspect = false;
+    /// A factor on the size of the sprite's borders and tiles.
+    float borderScale = 1;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
@@ -16,8 +18,13 @@ public:
     void UpdateBar(float value, float min, float max);
 
 private:
+    void OnEnable() override;
+    void OnAnimate() override;
+    void Show(float value);
+
     Handle<RectTransform> fill;
     float fraction = 1;
+    std::optional<float> glideTarget;
 };
 
 }  // namespace Engine
