@@ -17,7 +17,12 @@ sortingLayers:
 
 /// Links file by file, so that a test can replace single files.
 void Mirror(const fs::path& from, const fs::path& to) {
-    if (fs::exists(from)) fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    if (!fs::exists(from)) return;
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const fs::path link = to / entry.path().filename();
+        entry.is_directory() ? Mirror(entry, link) : fs::create_symlink(entry, link);
+    }
 }
 
 Files WithScene(Files files, const std::string& sceneYaml) {
