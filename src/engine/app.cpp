@@ -12,11 +12,14 @@
 #include "engine/core/time.h"
 #include "engine/engine_types.h"
 #include "engine/host/screen.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/services/haptics.h"
 #include "engine/storage/save_store.h"
 #include "engine/tween/tween_player.h"
+#include "engine/ui/interface.h"
 
 namespace Engine {
 
@@ -48,6 +51,9 @@ struct App::Systems {
     // Physics and navigation
 
     // Input and interface
+    Input input{};
+    Interface interface {};
+    PointerDispatcher pointers{};
 };
 
 App::App(Host& host, Options launchOptions)
@@ -83,6 +89,9 @@ void App::Step() {
         events, [](const HostEvent& event) { return std::holds_alternative<QuitRequest>(event); });
     s.screen.Refresh();
 
+    s.input.Update(events);
+    s.pointers.Dispatch(events);
+
     s.scene.RunFirstFrameSteps();
     s.scene.RunFrameSteps();
 
@@ -91,6 +100,7 @@ void App::Step() {
 
     s.scheduler.Step();
     s.scene.RunAfterFrameSteps();
+    s.interface.Layout();
     s.sounds.Update();
 
     s.scene.FinishFrame();

@@ -1,5 +1,14 @@
 #include "engine/engine_types.h"
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/scroll_view.h"
+
 namespace Engine {
 
 void AddEngineTypes([[maybe_unused]] TypeRegistry& types) {
@@ -8,6 +17,8 @@ void AddEngineTypes([[maybe_unused]] TypeRegistry& types) {
     // Animation
 
     // Interface
+    types.Add<RectTransform, Canvas, CanvasGroup, Image, Label, Button, Mask, ScrollView, ProgressBar>();
+    types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
 
     // Physics and navigation
 }
