@@ -3,17 +3,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/host/screen.h"
-#include "engine/render/camera.h"
-#include "engine/ui/interface.h"
-
 namespace Testing {
 namespace {
 
 namespace fs = std::filesystem;
-using Action = Engine::PointerInput::Action;
-
-constexpr int kMovesPerDrag = 8;
 
 constexpr const char* kBareProject = R"(
 scenes: [Main]
@@ -35,11 +28,6 @@ void Mirror(const fs::path& from, const fs::path& to) {
 Files WithScene(Files files, const std::string& sceneYaml) {
     files["scenes/Main.yaml"] = sceneYaml;
     return files;
-}
-
-Engine::Vec2 ToWindow(Engine::Vec2 world) {
-    const Engine::Handle<Engine::Camera> camera = Engine::Camera::Main();
-    return camera->WorldToScreen(world) + Engine::Vec2(Engine::Screen::Get().Origin());
 }
 
 }  // namespace
@@ -130,44 +118,6 @@ Engine::SceneObject& TestApp::Object(std::string_view path) const {
     Engine::SceneObject* object = Engine::Scene::Get().Root().FindDescendant(path);
     if (!object) throw std::out_of_range("no object named " + std::string(path));
     return *object;
-}
-
-void TestApp::Press(Engine::Vec2 world, int pointer) {
-    pointerPositions[pointer] = ToWindow(world);
-    Send(Action::Down, pointer);
-}
-
-void TestApp::MoveTo(Engine::Vec2 world, int pointer) {
-    pointerPositions[pointer] = ToWindow(world);
-    Send(Action::Move, pointer);
-}
-
-void TestApp::Release(int pointer) {
-    Send(Action::Up, pointer);
-}
-
-void TestApp::Tap(Engine::Vec2 world, int pointer) {
-    Press(world, pointer);
-    Release(pointer);
-}
-
-void TestApp::Tap(const Engine::SceneObject& object, int pointer) {
-    Engine::Interface::Get().Layout();
-    const auto* rectangle = Engine::RectTransform::Of(object);
-    Tap(rectangle ? rectangle->WorldBounds().Center() : Engine::Vec2(object.Position()), pointer);
-}
-
-void TestApp::Drag(Engine::Vec2 from, Engine::Vec2 to, int pointer) {
-    Press(from, pointer);
-    for (int move = 1; move <= kMovesPerDrag; ++move) {
-        MoveTo(Engine::Lerp(from, to, static_cast<float>(move) / kMovesPerDrag), pointer);
-    }
-    Release(pointer);
-}
-
-void TestApp::Send(Action action, int pointer) {
-    host.Inject(Engine::PointerInput{action, pointer, pointerPositions.at(pointer)});
-    Step();
 }
 
 }  // namespace Testing
