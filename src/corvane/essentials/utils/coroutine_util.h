@@ -7,6 +7,9 @@
 
 /// Waits for routines to await. Times are seconds of game time unless the name says otherwise. A wait whose
 /// end has already come costs no frame, and one that is abandoned leaves no listener behind.
+///
+/// GCC 12 destroys twice what a lambda captures by value when it is written inside a `co_await` expression.
+/// Capture by reference there, or only numbers, pointers and handles; otherwise name the lambda first.
 namespace Corvane::CoroutineUtil {
 
 using Action = std::function<void()>;
