@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/shape.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -14,16 +19,31 @@ public:
 
     /// The nearest body on its object or an ancestor, or null.
     RigidBody* AttachedBody() const;
+    virtual Shape WorldShape() const = 0;
 
     Vec2 offset{};
     /// Only a trigger looks for contacts, and only with colliders that are not triggers.
     bool isTrigger = false;
     LayerMask excludeLayers;
+
+private:
+    friend class Physics;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Rises from one enabling of a collider to the next; 0 while it is disabled.
+    std::uint64_t serial = 0;
+    /// As of the last physics step: its shape, its leaf in the tree, and the sorted serials that it overlaps.
+    Shape placed;
+    std::optional<int> proxy;
+    std::vector<std::uint64_t> touching;
 };
 
 class CircleCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
+    Shape WorldShape() const override;
 
     float radius = 0.5F;
 };
@@ -31,6 +51,7 @@ public:
 class BoxCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
+    Shape WorldShape() const override;
 
     Vec2 size{1, 1};
 };
