@@ -14,6 +14,7 @@
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_dispatcher.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/services/haptics.h"
@@ -49,6 +50,7 @@ struct App::Systems {
     TweenPlayer tweens{};
 
     // Physics and navigation
+    Physics physics{};
 
     // Input and interface
     Input input{};
@@ -94,6 +96,8 @@ void App::Step() {
 
     s.scene.RunFirstFrameSteps();
     s.scene.RunFrameSteps();
+
+    s.physics.Step();
 
     s.tweens.Step();
     s.scene.RunAnimationSteps();

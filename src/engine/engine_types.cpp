@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,7 @@ void AddEngineTypes([[maybe_unused]] TypeRegistry& types) {
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
 
     // Physics and navigation
+    types.Add<RigidBody, CircleCollider, BoxCollider>();
 }
 
 }  // namespace Engine
