@@ -15,10 +15,14 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/physics/physics.h"
+#include "engine/render/render_system.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/services/haptics.h"
 #include "engine/storage/save_store.h"
+#include "engine/text/font.h"
 #include "engine/tween/tween_player.h"
 #include "engine/ui/interface.h"
 
@@ -45,6 +49,7 @@ struct App::Systems {
     SoundManager sounds{host.OpenAudio(), folder};
 
     // Drawing
+    RenderSystem render{host};
 
     // Motion
     TweenPlayer tweens{};
@@ -67,7 +72,12 @@ App::App(Host& host, Options launchOptions)
     AddEngineTypes(options.types);
     systems.reset(new Systems{host, options, *folder});
 
+    LoadSprites(*folder);
+    LoadFonts(*folder);
+    LoadShaders(*folder);
     SceneLoader(*folder, options.types).LoadAll();
+    folder->problems.ThrowIfAny();
+    systems->render.Prepare(folder->problems);
     folder->problems.ThrowIfAny();
 }
 
@@ -106,6 +116,7 @@ void App::Step() {
     s.scene.RunAfterFrameSteps();
     s.interface.Layout();
     s.sounds.Update();
+    s.render.DrawFrame();
 
     s.scene.FinishFrame();
 }

@@ -1,6 +1,9 @@
 #include "engine/engine_types.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -14,6 +17,7 @@ namespace Engine {
 
 void AddEngineTypes([[maybe_unused]] TypeRegistry& types) {
     // Drawing
+    types.Add<Camera, SpriteRenderer, TextRenderer, Material>();
 
     // Animation
 

@@ -22,6 +22,10 @@ public:
     /// Half the visible height in world units.
     float orthographicSize = 9.6F;
     Color background{0, 0, 0, 1};
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Shows a line for this frame, on top of everything.

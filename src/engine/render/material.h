@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/assets/asset.h"
+#include "engine/render/shader.h"
 
 namespace Engine {
 
@@ -17,9 +16,5 @@ public:
     const Sprite* texture = nullptr;
     bool additive = false;
 };
-
-/// Names a float parameter of a shader.
-enum class ShaderProperty : int {};
-ShaderProperty ShaderPropertyNamed(std::string_view name);
 
 }  // namespace Engine

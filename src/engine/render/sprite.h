@@ -1,9 +1,13 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/assets/asset.h"
 #include "engine/core/math.h"
 
 namespace Engine {
+
+class AssetFolder;
 
 /// A picture of assets/art/, named by its path without the extension.
 class Sprite final : public Asset {
@@ -14,6 +18,16 @@ public:
     Rect bounds;
     /// Nine-slice margins in world units: left, top, right, bottom.
     Vec4 border{};
+
+    std::filesystem::path file;
+    Vec2i pixelSize{};
+    /// Has a texture of its own while it is in use, instead of a place in the atlas.
+    bool standalone = false;
+    /// Its place among the loaded sprites.
+    std::size_t index = 0;
 };
+
+/// Adds every picture to the `AssetLibrary`, with the settings of its folder's sprites.yaml. Decodes none.
+void LoadSprites(AssetFolder& folder);
 
 }  // namespace Engine

@@ -20,7 +20,7 @@ public:
     /// The axis-aligned world rectangle around what it draws.
     Rect WorldBounds() const;
 
-    /// Shader parameters of this renderer alone; 0 until set.
+    /// Shader parameters of this renderer alone; 0 until set. See assets/shaders/sprite_effects.frag.
     float MaterialFloat(ShaderProperty property) const;
     void SetMaterialFloat(ShaderProperty property, float value);
 
@@ -31,6 +31,11 @@ public:
     DrawMode drawMode = DrawMode::Simple;
     /// The drawn size of a sliced or tiled sprite, in local units.
     Vec2 size{1, 1};
+
+private:
+    Rect LocalArea() const;
+
+    ShaderFloats floats;
 };
 
 }  // namespace Engine

@@ -2,23 +2,28 @@
 
 #include <string>
 
-#include "engine/assets/asset.h"
 #include "engine/core/affine.h"
 #include "engine/core/color.h"
 #include "engine/core/enum_names.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
 
 namespace Engine {
 
 class Painter;
 
-/// A typeface of assets/fonts/.
-class Font final : public Asset {
-public:
-    static constexpr std::string_view kFolder = "fonts";
-};
-
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
+
+constexpr auto EnumEntries(HorizontalAlign) {
+    using enum HorizontalAlign;
+    return EnumTable<HorizontalAlign>({{"Left", Left}, {"Center", Center}, {"Right", Right}});
+}
+
+constexpr auto EnumEntries(VerticalAlign) {
+    using enum VerticalAlign;
+    return EnumTable<VerticalAlign>({{"Top", Top}, {"Middle", Middle}, {"Bottom", Bottom}});
+}
 
 /// Outlined text with <color=...> and <b> tags, in interface units; the base of labels and world texts.
 class TextBlock {
@@ -29,7 +34,7 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string value);
 
-    /// The size that the text takes when lines wrap at `maxWidth`.
+    /// The size that the text takes, unshrunk and with its outline. With `wrap`, lines end at `maxWidth`.
     Vec2 Measure(float maxWidth) const;
     /// Lays the text out in `area`, which is given in the local space of `toWorld`.
     void DrawText(Painter& painter, const Affine& toWorld, const Rect& area, float opacity) const;
@@ -48,7 +53,11 @@ public:
     bool shrinkToFit = true;
 
 private:
+    TextFormat FormatFor(Vec2 room, bool shrink) const;
+
     std::string text;
+    mutable std::optional<TextLayout> measured;
+    mutable std::optional<TextLayout> drawn;
 };
 
 }  // namespace Engine

@@ -1,0 +1,93 @@
+#include "engine/render/program.h"
+
+#include <algorithm>
+#include <array>
+
+#include <GLES3/gl3.h>
+
+#include "engine/assets/problems.h"
+
+namespace Engine {
+namespace {
+
+/// The attribute locations are those that `Batcher` feeds.
+constexpr const char* kVertexSource = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexTint;
+uniform vec4 view;
+out vec2 uv;
+out vec4 tint;
+
+void main() {
+    uv = vertexUv;
+    tint = vertexTint;
+    gl_Position = vec4((position - view.xy) * view.zw, 0.0, 1.0);
+}
+)";
+
+/// The first line of a shader's or a program's log.
+std::string LogOf(GLuint object, PFNGLGETSHADERINFOLOGPROC read) {
+    std::array<char, 512> log{};
+    read(object, log.size(), nullptr, log.data());
+    return {log.data(), std::ranges::find_if(log, [](char c) { return c == '\n' || c == '\0'; })};
+}
+
+/// Answers the compiler's complaint, if any.
+std::string Attach(GLuint program, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    std::string error = compiled == GL_TRUE ? "" : LogOf(shader, glGetShaderInfoLog);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return error;
+}
+
+}  // namespace
+
+Program::Program(const Shader& shader, Problems& problems) : id(glCreateProgram()) {
+    std::string error = Attach(id, GL_VERTEX_SHADER, kVertexSource);
+    error += Attach(id, GL_FRAGMENT_SHADER, shader.source.c_str());
+    glLinkProgram(id);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) {
+        FindUniforms();
+    } else {
+        problems.Add("assets/shaders/" + shader.Path() + ".frag", 1, "shader",
+                     error.empty() ? LogOf(id, glGetProgramInfoLog) : error);
+    }
+}
+
+Program::~Program() {
+    glDeleteProgram(id);
+}
+
+void Program::FindUniforms() {
+    viewLocation = glGetUniformLocation(id, "view");
+    regionLocation = glGetUniformLocation(id, "region");
+    GLint count = 0;
+    glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        std::array<char, 128> name{};
+        GLint length = 0;
+        GLenum type = 0;
+        glGetActiveUniform(id, i, name.size(), nullptr, &length, &type, name.data());
+        if (type != GL_FLOAT) continue;
+        floatLocations.emplace_back(ShaderPropertyNamed(name.data()), glGetUniformLocation(id, name.data()));
+    }
+}
+
+void Program::Use(const Rect& view, const TextureRegion& region, const ShaderFloats* floats) const {
+    glUseProgram(id);
+    glUniform4f(viewLocation, view.Center().x, view.Center().y, 2 / view.size.x, 2 / view.size.y);
+    glUniform4f(regionLocation, region.origin.x, region.origin.y, region.extent.x, region.extent.y);
+    for (const auto& [property, location] : floatLocations) {
+        glUniform1f(location, floats ? floats->Get(property) : 0);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+class Problems;
+
+/// A `Shader` compiled for the batcher's vertices.
+class Program {
+public:
+    Program(const Shader& shader, Problems& problems);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    /// `view` is the rectangle of vertex positions that fills the viewport. `floats` may be null.
+    void Use(const Rect& view, const TextureRegion& region, const ShaderFloats* floats) const;
+
+private:
+    void FindUniforms();
+
+    unsigned id;
+    int viewLocation = -1;
+    int regionLocation = -1;
+    std::vector<std::pair<ShaderProperty, int>> floatLocations;
+};
+
+}  // namespace Engine

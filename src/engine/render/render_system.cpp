@@ -1,0 +1,91 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+#include "engine/assets/asset_library.h"
+#include "engine/host/screen.h"
+#include "engine/render/atlas.h"
+#include "engine/render/batcher.h"
+#include "engine/render/camera.h"
+#include "engine/render/compositor.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kBackgroundWithoutCamera{0, 0, 0, 1};
+
+struct QueuedRenderer {
+    /// Sorting layer and order.
+    std::pair<int, int> depth;
+    Renderer* renderer = nullptr;
+};
+
+}  // namespace
+
+struct RenderSystem::Graphics {
+    explicit Graphics(Problems& problems) : batcher(problems), atlas(problems) {}
+
+    Batcher batcher;
+    Atlas atlas;
+    Painter painter{batcher, atlas};
+    Compositor compositor{batcher};
+    std::vector<QueuedRenderer> queue;
+};
+
+RenderSystem::RenderSystem(Host& host) : host(host) {}
+
+RenderSystem::~RenderSystem() {
+    for (RenderFeature* feature : features) feature->Dispose();
+}
+
+void RenderSystem::Prepare(Problems& problems) {
+    if (host.HasGraphics()) graphics = std::make_unique<Graphics>(problems);
+    features = AssetLibrary::Get().All<RenderFeature>();
+    for (RenderFeature* feature : features) feature->Create();
+}
+
+void RenderSystem::DrawFrame() {
+    const std::vector<DebugLine> lines = std::exchange(debugLines, {});
+    const Screen& screen = Screen::Get();
+    if (!graphics || screen.Width() <= 0 || screen.Height() <= 0) return;
+
+    const Camera* camera = Camera::Main();
+    Painter& painter = graphics->painter;
+    graphics->compositor.BeginPicture(screen.Size(), camera ? camera->background : kBackgroundWithoutCamera);
+    painter.Begin(camera ? camera->VisibleArea() : Rect{{0, 0}, screen.Size()}, screen.Size());
+    if (camera) {
+        DrawRenderers();
+        for (const DebugLine& line : lines) painter.DrawLine(line.from, line.to, line.color);
+    }
+    onDrawOverlay.Raise(painter);
+    graphics->batcher.Flush();
+
+    graphics->compositor.ShowPicture(features, screen);
+    graphics->atlas.EndFrame();
+    drawCallCount = graphics->batcher.TakeDrawCallCount();
+    host.Present();
+}
+
+void RenderSystem::DrawRenderers() {
+    auto& queue = graphics->queue;
+    queue.clear();
+    renderers.ForEach([&](Renderer& renderer) {
+        queue.push_back({{renderer.sortingLayer.index, renderer.sortingOrder}, &renderer});
+    });
+    std::ranges::stable_sort(queue, {}, &QueuedRenderer::depth);
+    for (const QueuedRenderer& queued : queue) queued.renderer->Draw(graphics->painter);
+}
+
+void RenderSystem::AddDebugLine(const DebugLine& line) {
+    debugLines.push_back(line);
+}
+
+void RenderSystem::WaitForGpu() const {
+    if (graphics) glFinish();
+}
+
+}  // namespace Engine

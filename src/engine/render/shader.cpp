@@ -1,0 +1,42 @@
+#include "engine/render/shader.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/assets/asset_folder.h"
+#include "engine/assets/asset_library.h"
+
+namespace Engine {
+
+const Shader* Shader::Find(std::string_view name) {
+    return AssetLibrary::Get().Find<Shader>(name);
+}
+
+void LoadShaders(AssetFolder& folder) {
+    for (const AssetFile& file : folder.List(Shader::kFolder, ".frag")) {
+        Shader& shader = AssetLibrary::Get().Add(file.name, std::make_unique<Shader>());
+        std::ifstream stream(file.path);
+        if (!std::getline(stream, shader.source, '\0')) {
+            folder.problems.Add(file.displayName, 1, "file", "empty or unreadable");
+        }
+    }
+}
+
+ShaderProperty ShaderPropertyNamed(std::string_view name) {
+    static std::vector<std::string> names;
+    auto found = std::ranges::find(names, name);
+    if (found == names.end()) found = names.emplace(found, name);
+    return static_cast<ShaderProperty>(found - names.begin());
+}
+
+float ShaderFloats::Get(ShaderProperty property) const {
+    const auto found = std::ranges::find(values, property, &std::pair<ShaderProperty, float>::first);
+    return found == values.end() ? 0 : found->second;
+}
+
+void ShaderFloats::Set(ShaderProperty property, float value) {
+    std::erase_if(values, [&](const auto& entry) { return entry.first == property; });
+    if (value != 0) values.emplace_back(property, value);
+}
+
+}  // namespace Engine

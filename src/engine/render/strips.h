@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+namespace Engine {
+
+/// A sprite is drawn as a grid of columns and rows. This is one of either: a stretch of an axis in local
+/// units, and the part of the picture, from 0 to 1, that fills it.
+struct Strip {
+    float from = 0;
+    float to = 0;
+    float uvFrom = 0;
+    float uvTo = 1;
+};
+
+/// Appends the borders and the middle of `whole`, for a picture `length` long with borders `low` and `high`.
+void SliceAxis(const Strip& whole, float length, float low, float high, std::vector<Strip>& strips);
+
+/// Appends those repeats of a picture `length` long that fill `whole` and reach into `visible`.
+void TileAxis(const Strip& whole, float length, const Strip& visible, std::vector<Strip>& strips);
+
+}  // namespace Engine
