@@ -4,6 +4,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/sound_clip.h"
 #include "engine/core/log.h"
@@ -13,6 +15,25 @@ namespace {
 
 constexpr int kMaxCopiesOfClip = 4;
 constexpr float kMinSecondsBetweenCopies = 0.04F;
+
+/// Discards what is written to stderr while it lives.
+class QuietStderr {
+public:
+    QuietStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+    ~QuietStderr() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
 
 bool HasEnded(ALuint source) {
     ALint state = AL_STOPPED;
@@ -40,6 +61,8 @@ struct OpenAlOutput::Device {
 };
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Open() {
+    // On a machine without sound the drivers print a screenful, where our one warning says it all.
+    const QuietStderr quiet;
     return Create(alcOpenDevice(nullptr), {});
 }
 
