@@ -106,7 +106,8 @@ private:
     }
 
     Sqlite::Connection connection;
-    Sqlite::Statement store{connection, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)"};
+    Sqlite::Statement store{
+        connection, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2"};
     Sqlite::Statement erase{connection, "DELETE FROM kv WHERE key = ?1"};
 };
 
