@@ -12,7 +12,7 @@ constexpr const char* kBareProject = R"(
 scenes: [Main]
 layers: [Default, Item, Tile, Stock, Obstacle, Hero, Enemy, Ignore Raycast]
 sortingLayers:
-  [Background, Lift, Item, Actors, Projectiles, Effects, Numbers, Tray, SelectedItem, Interface, Popup, Hand]
+  [Background, Lift, Tray, Item, Actors, Projectiles, Effects, Numbers, SelectedItem, Interface, Popup, Hand]
 )";
 
 /// Links file by file, so that a test can replace single files.

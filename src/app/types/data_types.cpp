@@ -1,7 +1,14 @@
 #include "app/game_types.h"
+#include "data/heroes/hero_config.h"
+#include "data/levels/level_data.h"
 
 namespace Dumbwaiter {
 
-void AddDataTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void AddDataTypes(Engine::TypeRegistry& types) {
+    types.Add<HeroConfig, HeroUpgradeCosts, HeroUpgradeValues>();
+    types.Add<EnemyConfig, BossConfig, ProjectileConfig>();
+    types.Add<LevelData, LevelStyle, WaveData, DifficultyData, GridConfig>();
+    types.Add<ItemData, ItemPossibilities>();
+}
 
 }  // namespace Dumbwaiter

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace Dumbwaiter {
+
+/// The nearest `int`: sums of money and bonuses stop at the limit instead of wrapping around.
+constexpr int Saturate(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
+
+constexpr int SaturatingAdd(int a, int b) {
+    return Saturate(std::int64_t{a} + b);
+}
+
+}  // namespace Dumbwaiter
