@@ -1,7 +1,10 @@
 #include "app/game_types.h"
+#include "general/config_manager.h"
 
 namespace Dumbwaiter {
 
-void AddGeneralTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void AddGeneralTypes(Engine::TypeRegistry& types) {
+    types.Add<ConfigManager>();
+}
 
 }  // namespace Dumbwaiter
