@@ -1,5 +1,8 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
+#include "engine/animation/trail_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,6 +23,7 @@ void AddEngineTypes([[maybe_unused]] TypeRegistry& types) {
     types.Add<Camera, SpriteRenderer, TextRenderer, Material>();
 
     // Animation
+    types.Add<TweenAnimation, Animator, ParticleSystem, TrailRenderer>();
 
     // Interface
     types.Add<RectTransform, Canvas, CanvasGroup, Image, Label, Button, Mask, ScrollView, ProgressBar>();
