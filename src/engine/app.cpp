@@ -14,6 +14,7 @@
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_dispatcher.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_system.h"
 #include "engine/render/shader.h"
@@ -56,6 +57,7 @@ struct App::Systems {
 
     // Physics and navigation
     Physics physics{};
+    Navigation navigation{};
 
     // Input and interface
     Input input{};
@@ -107,6 +109,7 @@ void App::Step() {
     s.scene.RunFirstFrameSteps();
     s.scene.RunFrameSteps();
 
+    s.navigation.Step();
     s.physics.Step();
 
     s.tweens.Step();

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/trail_renderer.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,7 +31,7 @@ void AddEngineTypes([[maybe_unused]] TypeRegistry& types) {
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
 
     // Physics and navigation
-    types.Add<RigidBody, CircleCollider, BoxCollider>();
+    types.Add<RigidBody, CircleCollider, BoxCollider, NavGraph, NavAgent, AvoidanceController>();
 }
 
 }  // namespace Engine

@@ -1,22 +1,15 @@
 #pragma once
 
+#include "engine/navigation/nav_graph.h"
+#include "engine/navigation/walker.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 
-/// The walkable area: a rectangle around its object, less the colliders on the obstacle layers.
-class NavGraph final : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    /// Builds the graph from the scene as it stands. Agents cannot move before the first scan.
-    void Scan();
-
-    Vec2 size{20, 20};
-    LayerMask obstacleLayers;
-};
+class AvoidanceController;
 
 /// Finds a path to its destination and moves its object along it. Moving the object by hand teleports it.
+/// With an `AvoidanceController` beside it, it moves only in frames in which that is told to.
 class NavAgent final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -31,9 +24,25 @@ public:
     bool canMove = true;
     /// Searches again by itself when the destination or the graph has changed.
     bool canSearch = true;
+    /// While false it leaves its object where it is.
     bool updatePosition = true;
     float maxSpeed = 1;
     float maxAcceleration = 1;
+
+private:
+    friend class Navigation;
+    friend AvoidanceController;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void NoticeTeleport();
+    void BriefWalker();
+    void FollowWalker();
+
+    Handle<AvoidanceController> avoidance;
+    Walker walker;
+    Vec2 lastSeenPosition{};
 };
 
 /// Keeps the agent on the same object clear of the others.
@@ -45,6 +54,14 @@ public:
     void Move(Vec2 velocity);
 
     float radius = 0.5F;
+
+private:
+    friend NavAgent;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Vec2 order{};
 };
 
 }  // namespace Engine
