@@ -93,7 +93,8 @@ void ScrollView::OnAnimate() {
 }
 
 void ScrollView::OnDisable() {
-    grip.reset();
+    // No pointer event reaches a disabled view, yet a subclass must learn that its drag is over.
+    if (grip) OnEndDrag({.canceled = true});
     velocity = {};
 }
 
