@@ -1,10 +1,12 @@
 #include "app/game_types.h"
 #include "general/config_manager.h"
+#include "general/settings/settings_controller.h"
+#include "general/top_bar/top_bar_controller.h"
 
 namespace Dumbwaiter {
 
 void AddGeneralTypes(Engine::TypeRegistry& types) {
-    types.Add<ConfigManager>();
+    types.Add<ConfigManager, TopBarController, Currency, SettingsController, SettingToggle>();
 }
 
 }  // namespace Dumbwaiter
