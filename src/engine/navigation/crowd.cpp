@@ -12,6 +12,8 @@ constexpr float kPlanSecondsWhileWaiting = 0.4F;
 constexpr float kStuckSpeedShare = 0.1F;
 constexpr float kStuckSeconds = 0.5F;
 constexpr float kNoticeableProgress = 0.25F;
+/// The gap, in radii, that a squeezing walker needs all round to take its full size again.
+constexpr float kRoomToRelax = 0.5F;
 
 constexpr int kSlidePasses = 2;
 constexpr float kRoundingAllowance = 1e-5F;
@@ -75,10 +77,7 @@ void Crowd::Step(std::span<Walker* const> walkers, float seconds) {
 void Crowd::Plan(Walker& walker) {
     Walker::Gait& gait = walker.gait;
     walker.path.Straighten();
-    std::optional<Vec2> aim;
-    if (gait.secondsStuck < kStuckSeconds) {
-        aim = steering.Choose(walker, grid.Near(walker, Steering::SightOf(walker)));
-    }
+    const auto aim = gait.secondsStuck < kStuckSeconds ? ChooseAim(walker) : std::nullopt;
     gait.aim = aim.value_or(Vec2());
     gait.isWaiting = !aim;
     if (gait.isWaiting) {
@@ -86,6 +85,20 @@ void Crowd::Plan(Walker& walker) {
         gait.secondsStuck = 0;
     }
     walker.secondsToNextPlan += gait.isWaiting ? kPlanSecondsWhileWaiting : kPlanSeconds;
+}
+
+std::optional<Vec2> Crowd::ChooseAim(Walker& walker) {
+    if (walker.isSqueezing && grid.Near(walker, walker.fullRadius * kRoomToRelax).empty())
+        walker.isSqueezing = false;
+    const auto choose = [&] { return steering.Choose(walker, grid.Near(walker, Steering::SightOf(walker))); };
+    auto aim = choose();
+    if (aim || !walker.gait.isWaiting || walker.isSqueezing) return aim;
+
+    // Walkers that close in on one point wedge each other like the stones of an arch.
+    walker.isSqueezing = true;
+    aim = choose();
+    walker.isSqueezing = aim.has_value();
+    return aim;
 }
 
 void Crowd::Walk(Walker& walker, float seconds) {

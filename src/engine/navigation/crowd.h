@@ -15,6 +15,7 @@ public:
 
 private:
     void Plan(Walker& walker);
+    std::optional<Vec2> ChooseAim(Walker& walker);
     void Walk(Walker& walker, float seconds);
 
     WalkerGrid grid;

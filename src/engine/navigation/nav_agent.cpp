@@ -47,6 +47,7 @@ void NavAgent::OnEnable() {
 void NavAgent::OnDisable() {
     Navigation::Get().agents.Remove(*this);
     walker.path.Clear();
+    walker.isSqueezing = false;
     walker.gait = {};
 }
 
@@ -66,7 +67,7 @@ void NavAgent::BriefWalker() {
     const Vec2 order = avoids ? std::exchange(avoidance->order, {}) : DesiredVelocity();
     const bool mayWalk = canMove && updatePosition && walker.path.Exists();
     walker.wish = mayWalk ? MoveTowards({}, order, maxSpeed) : Vec2();
-    walker.radius = avoids ? avoidance->radius : 0;
+    walker.fullRadius = avoids ? avoidance->radius : 0;
     walker.maxSpeed = maxSpeed;
     walker.maxAcceleration = maxAcceleration;
 }

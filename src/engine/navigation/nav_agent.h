@@ -45,7 +45,8 @@ private:
     Vec2 lastSeenPosition{};
 };
 
-/// Keeps the agent on the same object clear of the others.
+/// Keeps the agent on the same object clear of the others. To get through a gap in a jam it may give up a
+/// quarter of its radius for a while.
 class AvoidanceController final : public Component {
 public:
     void Describe(Fields& fields) override;

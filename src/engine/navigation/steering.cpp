@@ -26,7 +26,7 @@ constexpr float kPatienceSeconds = 4;
 constexpr float kHeadingWorth = 0.25F;
 /// It takes a better way to end a wait than to keep walking.
 constexpr float kMinWorthToWalk = 0.08F;
-constexpr float kMinWorthToStart = 0.45F;
+constexpr float kMinWorthToStart = 0.6F;
 
 /// How much leaving an overlap outweighs the wish.
 constexpr float kPartingWeight = 1.5F;
@@ -148,7 +148,8 @@ Vec2 Steering::Swerve(const Walker& walker, Vec2 velocity, std::span<Neighbour> 
         const Vec3 place = ToDetour(mover.walker->position);
         const Vec3 motion = ToDetour(mover.walker->gait.velocity);
         const Vec3 aim = ToDetour(mover.walker->gait.aim);
-        sampler->addCircle(&place.x, mover.walker->radius - Neighbour::kToleratedOverlap, &motion.x, &aim.x);
+        sampler->addCircle(&place.x, mover.walker->Radius() - Neighbour::kToleratedOverlap, &motion.x,
+                           &aim.x);
     }
     if (sampler->getObstacleCircleCount() == 0) return velocity;
 
@@ -156,7 +157,7 @@ Vec2 Steering::Swerve(const Walker& walker, Vec2 velocity, std::span<Neighbour> 
     const Vec3 motion = ToDetour(walker.gait.velocity);
     const Vec3 wanted = ToDetour(velocity);
     Vec3 chosen;
-    sampler->sampleVelocityAdaptive(&place.x, walker.radius, glm::length(velocity), &motion.x, &wanted.x,
+    sampler->sampleVelocityAdaptive(&place.x, walker.Radius(), glm::length(velocity), &motion.x, &wanted.x,
                                     &chosen.x, &kSampling);
     return FromDetour(&chosen.x);
 }

@@ -25,11 +25,16 @@ struct Walker {
         float secondsWithoutProgress = 0;
     };
 
+    static constexpr float kSqueezedShare = 0.75F;
+
+    float Radius() const { return isSqueezing ? fullRadius * kSqueezedShare : fullRadius; }
     bool IsMoving() const { return wish != Vec2() && !gait.isWaiting; }
 
     Vec2 position{};
     /// At 0 it neither avoids nor is avoided.
-    float radius = 0;
+    float fullRadius = 0;
+    /// It has made itself slim to slip through a gap, and stays so until it has room again.
+    bool isSqueezing = false;
     float maxSpeed = 0;
     float maxAcceleration = 0;
     /// The velocity that it would take if it were alone. Zero stands it still; anything else needs a path.

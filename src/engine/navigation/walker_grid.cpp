@@ -19,7 +19,7 @@ void WalkerGrid::Rebuild(std::span<Walker* const> walkers, float maxStep) {
     margin = 0;
     for (const Walker* walker : walkers) {
         origin = glm::min(origin, walker->position);
-        margin = std::max(margin, walker->radius + maxStep);
+        margin = std::max(margin, walker->fullRadius + maxStep);
     }
 
     cellStarts.assign(kCellsPerSide * kCellsPerSide + 1, 0);
@@ -31,8 +31,8 @@ void WalkerGrid::Rebuild(std::span<Walker* const> walkers, float maxStep) {
 
 std::span<Neighbour> WalkerGrid::Near(const Walker& walker, float maxGap) {
     found.clear();
-    if (walker.radius == 0) return found;
-    const float reach = walker.radius + maxGap;
+    if (walker.Radius() == 0) return found;
+    const float reach = walker.Radius() + maxGap;
     const Vec2i low = CellOf(walker.position - (reach + margin));
     const Vec2i high = CellOf(walker.position + (reach + margin));
     // Two on one spot each see the other on the opposite side, so they part.
@@ -42,15 +42,15 @@ std::span<Neighbour> WalkerGrid::Near(const Walker& walker, float maxGap) {
         for (std::size_t i = cellStarts[IndexOf({low.x, y})]; i < end; ++i) {
             const Walker& other = *entries[i];
             const Vec2 offset = other.position - walker.position;
-            const float range = reach + other.radius;
-            if (glm::dot(offset, offset) >= range * range || other.radius == 0) continue;
+            const float range = reach + other.Radius();
+            if (glm::dot(offset, offset) >= range * range || other.Radius() == 0) continue;
             if (&other == &walker) {
                 sideOfTwin = -sideOfTwin;
                 continue;
             }
             const float distance = glm::length(offset);
             found.push_back({&other, distance > kSamePlace ? offset / distance : sideOfTwin, distance,
-                             distance - walker.radius - other.radius});
+                             distance - walker.Radius() - other.Radius()});
         }
     }
     return found;

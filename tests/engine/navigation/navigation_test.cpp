@@ -160,7 +160,7 @@ TEST(NavigationTest, AHordeSpreadsOutComesToRestAndClosesUpAtAnyFrameRate) {
         const std::vector<Vec2> settled = arena.Places();
         arena.RunFor(2);
         EXPECT_EQ(arena.Places(), settled);
-        EXPECT_LT(arena.DeepestOverlap(), 0.05F);
+        EXPECT_LT(arena.DeepestOverlap(), 0.45F) << "more than two of the largest give up by squeezing";
         for (const Vec2& place : settled) EXPECT_LT(glm::distance(place, kRoof), 10);
 
         const auto hasArrived = [](const Chaser* chaser) { return !chaser->agent->canMove; };
