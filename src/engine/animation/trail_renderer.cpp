@@ -36,6 +36,13 @@ void TrailRenderer::Clear() {
     points.clear();
 }
 
+float TrailRenderer::Length() const {
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        length += glm::distance(points[i - 1].position, points[i].position);
+    return length;
+}
+
 void TrailRenderer::OnAfterFrame() {
     for (Point& point : points) point.age += Time::Delta();
     const Vec2 position = Object().Position();

@@ -13,6 +13,8 @@ public:
     void Draw(Painter& painter) override;
 
     void Clear();
+    /// World units along the ribbon.
+    float Length() const;
 
     const Material* material = nullptr;
     /// From the head at 0 to the tail at 1.

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
+#include "engine/animation/trail_renderer.h"
 #include "engine/assets/problems.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -124,6 +125,29 @@ TEST(ParticleSystem, LoopsUntilStoppedWithoutTouchingTheGamesRandomDraws) {
     aura.Stop();
     EXPECT_TRUE(aura.IsAlive());
     EXPECT_TRUE(app.RunUntil([&] { return !aura.IsAlive(); }, 0.6F));
+}
+
+TEST(TrailRenderer, CoversItsLifetimeAndDoesNotJoinOneUseToTheNext) {
+    TestApp app("objects: [{name: Shot, TrailRenderer: {lifetime: 0.11}}]");
+    SceneObject& shot = app.Object("Shot");
+    const auto& trail = app.Get<TrailRenderer>("Shot");
+    const auto fly = [&](int frames) {
+        constexpr float kSpeed = 10;
+        for (int i = 0; i < frames; ++i) {
+            shot.SetPosition(shot.Position() + Vec3(0, kSpeed * app.host.frameTime, 0));
+            app.Step();
+        }
+    };
+    fly(30);
+    EXPECT_NEAR(trail.Length(), 1.1F, 0.001F);
+
+    shot.SetActive(false);
+    shot.SetActive(true);
+    shot.SetPosition({50, 0, 0});
+    fly(4);
+    EXPECT_NEAR(trail.Length(), 0.5F, 0.001F);
+    app.RunFor(0.2F);
+    EXPECT_EQ(trail.Length(), 0);
 }
 
 }  // namespace
