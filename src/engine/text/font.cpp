@@ -39,6 +39,27 @@ bool HasTable(FT_Face face, FT_ULong tag) {
     return FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) == 0;
 }
 
+/// Drops the contours of a glyph's holes. Stroking a hole that is narrower than the stroke leaves a speck.
+void FillCounters(FT_Outline& outline) {
+    const FT_Orientation ink = FT_Outline_Get_Orientation(&outline);
+    const std::span lastPoints(outline.contours, outline.n_contours);
+    outline.n_contours = 0;
+    outline.n_points = 0;
+    int first = 0;
+    for (const int last : lastPoints) {
+        const auto count = static_cast<decltype(outline.n_points)>(last - first + 1);
+        auto end = static_cast<decltype(outline.n_points)>(count - 1);
+        FT_Outline contour{1, count, outline.points + first, outline.tags + first, &end, outline.flags};
+        first = last + 1;
+        if (FT_Outline_Get_Orientation(&contour) != ink) continue;
+        for (int i = 0; i < count; ++i, ++outline.n_points) {
+            outline.points[outline.n_points] = contour.points[i];
+            outline.tags[outline.n_points] = contour.tags[i];
+        }
+        outline.contours[outline.n_contours++] = static_cast<decltype(end)>(outline.n_points - 1);
+    }
+}
+
 /// White, with a clear pixel all round for filtering.
 GlyphBitmap ToGlyphBitmap(const FT_BitmapGlyphRec& glyph) {
     const Vec2i size(glyph.bitmap.width, glyph.bitmap.rows);
@@ -137,6 +158,7 @@ GlyphBitmap Font::Rasterize(const GlyphStyle& style) const {
     FT_Set_Pixel_Sizes(face->freeType, 0, style.pixelsPerEm);
     if (FT_Load_Glyph(face->freeType, style.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     if (style.bold) FT_Outline_Embolden(&face->freeType->glyph->outline, toSubpixels(kBoldGrowth));
+    if (style.outline) FillCounters(face->freeType->glyph->outline);
 
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(face->freeType->glyph, &glyph) != 0) return {};
