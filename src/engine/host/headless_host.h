@@ -39,7 +39,7 @@ public:
     float WaitForFrame(int /*targetFrameRate*/) override { return frameTime; }
     std::vector<HostEvent> PollEvents() override { return std::exchange(queued, {}); }
     Display GetDisplay() const override { return display; }
-    bool HasGraphics() const override { return false; }
+    bool HasGraphics() const override { return hasGraphics; }
     void Present() override {}
     void SetVSyncCount(int /*count*/) override {}
     void SetKeepAwake(bool /*keepAwake*/) override {}
@@ -51,6 +51,8 @@ public:
 
     float frameTime = 1.0F / 60;
     Display display;
+    /// For whoever has made a GL context current before the launch.
+    bool hasGraphics = false;
     std::vector<RecordedPulse> pulses;
     /// Every sound asked for, until a test clears the list.
     std::vector<RecordedSound> sounds;

@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/problems.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_feature.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_renderer.h"
+#include "support/test_app_graphics.h"
+
+namespace Engine {
+namespace {
+
+using Testing::TestApp;
+
+constexpr int kRed = 0xFF0000;
+constexpr int kGreen = 0x00FF00;
+constexpr int kBlue = 0x0000FF;
+constexpr int kBackground = 0x000040;
+
+/// One unit square: red with a green top left quarter.
+std::string FlagPng() {
+    Bitmap bitmap({100, 100});
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            bitmap.Row(y)[x] = x < 50 && y < 50 ? Pixel{0, 255, 0, 255} : Pixel{255, 0, 0, 255};
+        }
+    }
+    return Testing::EncodePng(bitmap);
+}
+
+/// Runs a shader that moves each colour channel on to the next, as often as asked.
+class RotateChannels final : public RenderFeature, RenderPass {
+public:
+    RotateChannels() : RenderPass(RenderPassEvent::AfterPostProcessing) {}
+
+    void Create() override {}
+    void AddRenderPasses(PassQueue& queue) override { queue.insert(queue.end(), times, this); }
+    void Dispose() override { temp.Release(); }
+
+    int times = 0;
+
+private:
+    void OnCameraSetup(Vec2i size) override { temp.Allocate(size); }
+    void Execute(PassCommands& commands) override {
+        commands.Blit("Rotate", commands.CameraTarget(), temp, {Shader::Find("rotate")});
+        commands.Copy("Rotate", temp, commands.CameraTarget());
+    }
+
+    RenderTarget temp;
+};
+
+/// The camera sees 6 by 8 units, at 50 pixels each.
+class Drawing : public testing::Test {
+protected:
+    void Show(const std::string& objects, Testing::Files files = {}) {
+        files["scenes/Main.yaml"] =
+            "objects:\n- {name: Eye, Camera: {orthographicSize: 4, background: '#000040'}}" + objects;
+        files["art/t/flag.png"] = files["art/t/own.png"] = files["art/t/frame.png"] = FlagPng();
+        files["art/t/sprites.yaml"] = "own: {standalone: true}\nframe: {border: [50, 50, 10, 10]}";
+        TypeRegistry types;
+        types.Add<RotateChannels>();
+        app.emplace(TestApp::Setup{.types = types, .files = files});
+        window.Attach(*app);
+        app->Launch();
+        app->Step();
+    }
+
+    void ExpectColors(std::initializer_list<std::pair<Vec2, int>> expected) const {
+        for (const auto& [world, color] : expected) {
+            const int found = window.ColorAt(world);
+            EXPECT_EQ(found, color) << fmt::format("{:06x} at {}, {}", found, world.x, world.y);
+        }
+    }
+
+    int CountPixels(int color) const {
+        return static_cast<int>(std::ranges::count_if(
+            window.Capture().pixels, [&](Pixel p) { return (p.r << 16 | p.g << 8 | p.b) == color; }));
+    }
+
+    Testing::OffscreenWindow window{{400, 400}};
+    std::optional<TestApp> app;
+};
+
+TEST_F(Drawing, SortsAndBlendsSpritesAndTextInOneBatchInsideTheLetterbox) {
+    Show(R"(
+- {name: A, SpriteRenderer: {sprite: t/flag, sortingLayer: Lift, sortingOrder: -5}}
+- {name: B, scale: [1.2, 1.2], SpriteRenderer: {sprite: ui/white, color: '#0000ff', sortingOrder: 5}}
+- {name: C, position: [0, 3], TextRenderer: {text: between, sortingOrder: 3}}
+- {name: D, scale: [9.3, 9.3], SpriteRenderer: {sprite: ui/white, color: '#ffff00'}}
+- {name: Glow, position: [2, 0], SpriteRenderer: {sprite: t/flag, material: glow}}
+- {name: Faint, position: [-2, 0], SpriteRenderer: {sprite: t/flag, color: '#ffffff80'}}
+- {name: Mirrored, position: [0, -2], scale: [-1, 1], SpriteRenderer: {sprite: t/flag}})",
+         {{"data/glow.yaml", "{type: Material, additive: true}"}});
+
+    ExpectColors({{{-0.25, 0.25}, kGreen},
+                  {{0.25, -0.25}, kRed},
+                  {{0.7, 0}, 0xFFFF00},
+                  {{2.25, 0}, 0xFF0040},
+                  {{-1.75, 0}, 0x800020},
+                  {{0.25, -1.75}, kGreen},
+                  {{2.9, 2}, kBackground},
+                  {{3.1, 2}, 0}});
+    EXPECT_EQ(RenderSystem::Get().DrawCallCount(), 2) << "the scene, and its copy to the window";
+
+    app->Object("A").SetActive(false);
+    DrawDebugLine({-3, -3}, {3, -3}, {1, 0, 0});
+    app->Step();
+    ExpectColors({{{0, 0}, kBlue}, {{1, -3}, kRed}});
+    app->Step();
+    ExpectColors({{{1, -3}, kBackground}});
+}
+
+TEST_F(Drawing, SlicesTilesAndClips) {
+    Show(R"(
+- {name: Sliced, position: [0, 2], SpriteRenderer: {sprite: t/frame, drawMode: Sliced, size: [4, 3]}}
+- {name: Tiled, position: [0, -1], SpriteRenderer: {sprite: t/flag, drawMode: Tiled, size: [1002.5, 1]}})");
+    const Lifetime overlay;
+    RenderSystem::Get().onDrawOverlay.Subscribe(overlay, [](Painter& painter) {
+        painter.PushClip({{-9, -4}, {9.5, 2}});
+        painter.PushClip({{-0.5, -9}, {9, 9}});
+        painter.DrawSprite(*AssetLibrary::Get().Find<Sprite>("t/flag"), Affine::From({0, -3}, 90, {1, 1}),
+                           {{-0.5, -2}, {1, 4}}, {});
+        painter.PopClip();
+        painter.PopClip();
+    });
+    app->Step();
+
+    ExpectColors({{{-1.6, 3.1}, kGreen}, {{-1.2, 3.1}, kRed}, {{-1.6, 2.7}, kRed}, {{1.9, 0.6}, kRed}});
+    ExpectColors({{{0, -0.75}, kGreen}, {{0.5, -0.75}, kRed}, {{-2, -0.75}, kGreen}, {{-2, -1.25}, kRed}});
+    ExpectColors({{{-0.1, -3.25}, kGreen},
+                  {{0.1, -3.25}, kRed},
+                  {{-0.6, -3.25}, kBackground},
+                  {{0.6, -3.25}, kBackground}});
+}
+
+TEST_F(Drawing, NoNeighbourBleedsIntoASpriteAtAnySize) {
+    Show("\n- {name: A, SpriteRenderer: {sprite: t/flag, color: '#ff00ff'}}");
+    for (const float scale : {3.3F, 0.9F, 0.47F, 0.21F, 0.1F}) {
+        app->Object("A").SetLocalScale(scale);
+        app->Step();
+        const float edge = scale / 2 - 0.011F;
+        ExpectColors({{{edge, edge}, kRed}, {{edge, -edge}, kRed}, {{-edge, -edge}, kRed}});
+    }
+}
+
+TEST_F(Drawing, AStandaloneSpriteFadesAndComesBackAfterALongAbsence) {
+    Show("\n- {name: A, SpriteRenderer: {sprite: t/own}}");
+    ExpectColors({{{-0.25, 0.25}, kGreen}});
+
+    app->Object("A").SetActive(false);
+    app->Step(320);
+    app->Object("A").SetActive(true);
+    app->Get<SpriteRenderer>("A").SetAlpha(128 / 255.0F);
+    app->Step();
+    ExpectColors({{{0.25, 0}, 0x800020}});
+}
+
+TEST_F(Drawing, MaterialFloatsChangeOnlyTheirOwnRenderer) {
+    Show(R"(
+- {name: Shining, position: [-2, 0], SpriteRenderer: {sprite: t/flag}}
+- {name: Cut, SpriteRenderer: {sprite: t/flag}}
+- {name: Plain, position: [2, 0], SpriteRenderer: {sprite: t/flag}})");
+    const auto set = [&](const char* object, const char* property, float value) {
+        app->Get<SpriteRenderer>(object).SetMaterialFloat(ShaderPropertyNamed(property), value);
+        app->Step();
+    };
+
+    set("Shining", "_ShineLocation", 0.5F);
+    set("Cut", "_ClipUvUp", 0.25F);
+    EXPECT_GT(window.ColorAt({-1.75, -0.25}) & kBlue, 0x80);
+    ExpectColors({{{-1.6, 0.4}, kRed},
+                  {{0.25, 0.3}, kBackground},
+                  {{0.25, 0.2}, kRed},
+                  {{0.25, -0.25}, kRed},
+                  {{2.25, 0.3}, kRed}});
+
+    set("Shining", "_ShineLocation", 0);
+    set("Cut", "_ClipUvUp", 0);
+    EXPECT_EQ(RenderSystem::Get().DrawCallCount(), 2);
+}
+
+TEST_F(Drawing, TextKeepsItsColoursWhenScaledAndSurvivesAFullGlyphCache) {
+    Show(R"(
+- {name: Text, TextRenderer: {text: 'I<color=red>I</color>', fontSize: 100, outlineColor: '#00ff00'}}
+- {name: Later, position: [0, -3.5], SpriteRenderer: {sprite: ui/white, color: '#0000ff', sortingOrder: 1}}
+- {name: Flood, active: false, TextRenderer: {fontSize: 600, shrinkToFit: false, outline: false}})");
+    const int white = CountPixels(0xFFFFFF);
+    EXPECT_GT(white, 100);
+    EXPECT_NEAR(CountPixels(kRed), white, 40);
+    EXPECT_GT(CountPixels(kGreen), 2 * white);
+
+    app->Object("Text").SetLocalScale(4);
+    app->Step();
+    const int large = CountPixels(0xFFFFFF);
+    EXPECT_GT(large, 16 * white) << "its soft edge must not grow with it";
+
+    // The added line holds more large glyphs than the cache, far above the screen.
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHJKLMNOPQRSTUVWXYZ0123456789";
+    app->Get<TextRenderer>("Flood").SetText(letters + "<b>" + letters + "\n\n\n\n\n");
+    app->Object("Flood").SetActive(true);
+    app->Step();
+    EXPECT_GT(RenderSystem::Get().DrawCallCount(), 2) << "the cache did not fill up";
+    EXPECT_EQ(CountPixels(0xFFFFFF), large);
+}
+
+TEST_F(Drawing, FullScreenPassesBuildOnEachOther) {
+    Show("\n- {name: A, position: [1, 2], SpriteRenderer: {sprite: t/flag}}",
+         {{"data/rotate.yaml", "type: RotateChannels"}, {"shaders/rotate.frag", R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 color;
+void main() { color = texture(picture, uv).brga; })"}});
+
+    for (const int color : {kRed, kGreen, kBlue}) {
+        ExpectColors({{{1.25, 2}, color}});
+        ++AssetLibrary::Get().Find<RotateChannels>("rotate")->times;
+        app->Step();
+    }
+}
+
+TEST_F(Drawing, ABrokenShaderOrPictureStopsTheLaunch) {
+    const auto launch = [&] {
+        Show("", {{"shaders/bad.frag", "#version 300 es\nvoid main() { oops }"},
+                  {"art/t/cut.png", FlagPng().substr(0, 80)}});
+    };
+    EXPECT_THAT(launch, testing::ThrowsMessage<DataError>(
+                            testing::AllOf(testing::HasSubstr("assets/shaders/bad.frag:"),
+                                           testing::HasSubstr("assets/art/t/cut.png:"))));
+}
+
+}  // namespace
+}  // namespace Engine

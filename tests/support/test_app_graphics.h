@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/host/sdl_host.h"
+#include "engine/render/bitmap.h"
+#include "support/test_app.h"
+
+namespace Testing {
+
+/// A window that nobody sees, for a `TestApp` to really draw in. Declare it before the app.
+class OffscreenWindow {
+public:
+    explicit OffscreenWindow(Engine::Vec2i size = {540, 960});
+
+    /// Call it before the app launches.
+    void Attach(TestApp& app) const;
+
+    /// What the last frame drew.
+    Engine::Bitmap Capture() const;
+    /// The colour as 0xRRGGBB at a world position, as the main camera sees it.
+    int ColorAt(Engine::Vec2 world) const;
+    void SavePng(const std::filesystem::path& file) const;
+
+private:
+    Engine::Vec2i size;
+    std::unique_ptr<Engine::SdlHost> host;
+};
+
+/// The contents of a PNG file; the pixels' alpha is taken as not premultiplied.
+std::string EncodePng(const Engine::Bitmap& bitmap);
+
+}  // namespace Testing
