@@ -21,6 +21,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/services/debug_console.h"
 #include "engine/services/haptics.h"
 #include "engine/storage/save_store.h"
 #include "engine/text/font.h"
@@ -63,6 +64,7 @@ struct App::Systems {
     Input input{};
     Interface interface {};
     PointerDispatcher pointers{};
+    DebugConsole console{};
 };
 
 App::App(Host& host, Options launchOptions)
@@ -103,6 +105,7 @@ void App::Step() {
         events, [](const HostEvent& event) { return std::holds_alternative<QuitRequest>(event); });
     s.screen.Refresh();
 
+    events = s.console.Update(events);
     s.input.Update(events);
     s.pointers.Dispatch(events);
 
