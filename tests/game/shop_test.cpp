@@ -75,7 +75,7 @@ TEST_F(OddGridTest, APieceReturnsFromEdgesHolesLockedCellsAndOtherFoods) {
     app.Own("egg_1", {4, 3});
     Item& piece = app.Own("carrot_1", {0, 2});
     const auto before = Cells();
-    for (const Vec2i topLeft : {Vec2i(2, -1), Vec2i(1, 1), Vec2i(3, 1), Vec2i(4, 2)}) {
+    for (const Vec2i& topLeft : {Vec2i(2, -1), Vec2i(1, 1), Vec2i(3, 1), Vec2i(4, 2)}) {
         app.bot.Place(piece, topLeft);
         EXPECT_EQ(Cells(), before);
         EXPECT_LT(glm::distance(Bot::GripOf(piece), CellCenter(0, 3)), 1e-4);
@@ -242,7 +242,7 @@ TEST_F(ShopTest, ANewSlideCancelsTheOneBefore) {
 }
 
 TEST_F(ShopTest, AnOpenTrayStaysInViewThroughResizes) {
-    for (const Vec2i size : {Vec2i(900, 1200), Vec2i(450, 1050), Vec2i(540, 960)}) {
+    for (const Vec2i& size : {Vec2i(900, 1200), Vec2i(450, 1050), Vec2i(540, 960)}) {
         app.host.Resize(size);
         app.Step(2);
         const Engine::Rect view = ScreenManager::Camera().VisibleArea();

@@ -19,7 +19,7 @@ void AddFightTypes(Engine::TypeRegistry& types) {
     types.Add<GameManager, BackgroundManager, HeroManager, GridManager, StockManager>();
     types.Add<Hero, Enemy, Boss, Projectile, Item, Tile, Pin, HitEffect, DieEffect, MergeEffect>();
     types.Add<UI::EndGameController, UI::Reward>();
-    types.AddAs<UI::UIManager>("Game.UIManager");
+    types.AddAs<UI::UIManager>("GameUIManager");
 }
 
 }  // namespace Dumbwaiter
