@@ -1,0 +1,49 @@
+#pragma once
+
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/save_store.h"
+#include "general/config_manager.h"
+#include "general/save_handler.h"
+#include "home/home_screen.h"
+#include "home/ui_manager.h"
+#include "support/game_app.h"
+
+namespace Testing {
+
+/// The shipped home scene with the tutorials done. Seed the save, then call `OpenHome`.
+class HomeApp : public GameApp {
+public:
+    explicit HomeApp(Files replacedFiles = {}) : GameApp(std::move(replacedFiles)) { SkipTutorials(); }
+
+    /// A shipped file with the first `from` in it changed.
+    static Files Edited(const std::string& file, const std::string& from, const std::string& to) {
+        std::stringstream text;
+        text << std::ifstream(BuiltAssets() / file).rdbuf();
+        return {{file, text.str().replace(text.str().find(from), from.size(), to)}};
+    }
+
+    void OpenHome(int reachedLevel = 0) {
+        Dumbwaiter::SaveHandler::SetGameReachedLevel(reachedLevel);
+        Open("Home");
+        RunFor(kSettleSeconds);
+    }
+
+    /// Taps an object by its path, and lets what it opens settle.
+    void Click(std::string_view path) { Click(Object(path)); }
+    void Click(const Engine::SceneObject& object) {
+        Tap(object);
+        RunFor(kSettleSeconds);
+    }
+
+    const std::string& Text(std::string_view path) const { return Get<Engine::Label>(path).Text(); }
+    bool Shows(std::string_view path) const { return Object(path).IsActive(); }
+
+private:
+    static constexpr float kSettleSeconds = 0.4F;
+};
+
+}  // namespace Testing
