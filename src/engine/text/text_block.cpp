@@ -75,8 +75,8 @@ Vec2 TextBlock::Measure(float maxWidth) const {
     return Refreshed(measured, text, FormatFor({maxWidth, 0}, false)).size * fontSize;
 }
 
-void TextBlock::DrawText(Painter& painter, const Affine& toWorld, const Rect& area, float opacity) const {
-    const float alpha = color.a * opacity;
+void TextBlock::DrawText(Painter& painter, const Affine& toWorld, const Rect& area, Color tint) const {
+    const float alpha = color.a * tint.a;
     if (text.empty() || !(alpha > 0 && fontSize > 0)) return;
 
     const TextLayout& layout = Refreshed(drawn, text, FormatFor(area.size, shrinkToFit));
@@ -95,7 +95,7 @@ void TextBlock::DrawText(Painter& painter, const Affine& toWorld, const Rect& ar
         });
     }
     DrawGlyphs(painter, layout, emsToWorld, false, [&](const PlacedGlyph& glyph) {
-        return glyph.color.value_or(color).WithAlpha(alphaOf(glyph));
+        return (glyph.color.value_or(color) * tint).WithAlpha(alphaOf(glyph));
     });
 }
 

@@ -37,7 +37,7 @@ public:
     /// The size that the text takes, unshrunk and with its outline. With `wrap`, lines end at `maxWidth`.
     Vec2 Measure(float maxWidth) const;
     /// Lays the text out in `area`, which is given in the local space of `toWorld`.
-    void DrawText(Painter& painter, const Affine& toWorld, const Rect& area, float opacity) const;
+    void DrawText(Painter& painter, const Affine& toWorld, const Rect& area, Color tint) const;
 
     /// Null for the project's first font.
     const Font* font = nullptr;

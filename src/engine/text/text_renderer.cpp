@@ -11,7 +11,7 @@ void TextRenderer::Describe(Fields& fields) {
 void TextRenderer::Draw(Painter& painter) {
     constexpr float kUnit = 1 / kInterfaceUnitsPerWorldUnit;
     const Affine toWorld = Object().LocalToWorld() * Affine{{kUnit, 0}, {0, kUnit}};
-    DrawText(painter, toWorld, Rect::Around({0, 0}, size), 1);
+    DrawText(painter, toWorld, Rect::Around({0, 0}, size), kWhite);
 }
 
 }  // namespace Engine

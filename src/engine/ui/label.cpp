@@ -8,7 +8,7 @@ void Label::Describe(Fields& fields) {
 }
 
 void Label::Draw(Painter& painter, Color tint) const {
-    DrawText(painter, Object().LocalToWorld(), Rectangle().LocalRect(), tint.a);
+    DrawText(painter, Object().LocalToWorld(), Rectangle().LocalRect(), tint);
 }
 
 }  // namespace Engine
