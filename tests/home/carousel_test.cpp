@@ -35,7 +35,7 @@ TEST_F(CarouselTest, OpensOnTheReachedLevelWithOneLockedPassBeyond) {
         EXPECT_EQ(Cards()[i]->Find<Engine::TweenAnimation>()->IsPlaying(), i == 7) << i;
     }
     app.host.Resize({600, 800});
-    app.Step();
+    app.Step(2);
     ExpectCentred(7);
 }
 
