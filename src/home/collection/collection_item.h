@@ -19,6 +19,8 @@ private:
     Handle<Engine::Label> itemNameText;
     Handle<Engine::Label> itemDescriptionText;
     Handle<SceneObject> undiscoveredOverlay;
+    /// Optional: points from the tier before, and is hidden where the chain has ended.
+    Handle<SceneObject> mergeArrow;
 };
 
 }  // namespace Dumbwaiter::Home
