@@ -21,7 +21,7 @@ public:
     void SavePng(const std::filesystem::path& file) const;
 
 private:
-    Engine::Vec2i size;
+    Engine::Vec2i size{};
     std::unique_ptr<Engine::SdlHost> host;
 };
 

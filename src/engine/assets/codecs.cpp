@@ -61,7 +61,7 @@ void ReadPlain(const Reader& reader, Vec4& value) {
 }
 
 void ReadPlain(const Reader& reader, Rect& value) {
-    Vec4 numbers;
+    Vec4 numbers{};
     ReadVector(reader, numbers);
     value = {{numbers.x, numbers.y}, {numbers.z, numbers.w}};
 }

@@ -129,7 +129,7 @@ SdlHost::~SdlHost() = default;
 
 std::vector<HostEvent> SdlHost::PollEvents() {
     SDL_PumpEvents();  // First, so that positions are scaled by the size after a resize.
-    Vec2i windowSize;
+    Vec2i windowSize{};
     SDL_GetWindowSize(native->window.get(), &windowSize.x, &windowSize.y);
     return native->input.Poll(windowSize, GetDisplay().size);
 }

@@ -38,7 +38,7 @@ void NavPath::Restart(Vec2 from) {
     mesh->query.findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &mesh->filter,
                          polygons.data(), &count, kMaxPolygons);
     if (count == 0) return Clear();
-    Vec3 end;
+    Vec3 end{};
     mesh->query.closestPointOnPoly(polygons[count - 1], &goal->point.x, &end.x, nullptr);
 
     if (!corridor) {

@@ -156,7 +156,7 @@ Vec2 Steering::Swerve(const Walker& walker, Vec2 velocity, std::span<Neighbour> 
     const Vec3 place = ToDetour(walker.position);
     const Vec3 motion = ToDetour(walker.gait.velocity);
     const Vec3 wanted = ToDetour(velocity);
-    Vec3 chosen;
+    Vec3 chosen{};
     sampler->sampleVelocityAdaptive(&place.x, walker.Radius(), glm::length(velocity), &motion.x, &wanted.x,
                                     &chosen.x, &kSampling);
     return FromDetour(&chosen.x);

@@ -28,7 +28,7 @@ Pixel Average(Pixel p, Pixel q, Pixel r, Pixel s) {
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(const std::filesystem::path& png) {
-    Vec2i size;
+    Vec2i size{};
     const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
         stbi_load(png.c_str(), &size.x, &size.y, nullptr, STBI_rgb_alpha), stbi_image_free);
     if (!bytes) return std::nullopt;
@@ -70,7 +70,7 @@ Bitmap Bitmap::WithGutter() const {
 }
 
 std::optional<Vec2i> ReadPngSize(const std::filesystem::path& png) {
-    Vec2i size;
+    Vec2i size{};
     if (stbi_info(png.c_str(), &size.x, &size.y, nullptr) == 0) return std::nullopt;
     if (size.x > kMaxPictureSide || size.y > kMaxPictureSide) return std::nullopt;
     return size;

@@ -34,7 +34,7 @@ struct Bitmap {
     /// With its edge repeated once all round, so that filtering never reaches a neighbour in an atlas.
     Bitmap WithGutter() const;
 
-    Vec2i size;
+    Vec2i size{};
     std::vector<Pixel> pixels;
 };
 

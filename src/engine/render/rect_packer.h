@@ -20,7 +20,7 @@ public:
 private:
     struct Skyline;
 
-    Vec2i area;
+    Vec2i area{};
     std::unique_ptr<Skyline> skyline;
 };
 

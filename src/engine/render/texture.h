@@ -27,7 +27,7 @@ private:
     friend class Framebuffer;
 
     unsigned id = 0;
-    Vec2i size;
+    Vec2i size{};
 };
 
 /// A picture within a texture.

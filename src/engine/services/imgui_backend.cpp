@@ -59,7 +59,7 @@ void SetStyle(ImGuiStyle& style) {
 
 Bitmap FontBitmap() {
     unsigned char* coverage = nullptr;
-    Vec2i size;
+    Vec2i size{};
     ImGui::GetIO().Fonts->GetTexDataAsAlpha8(&coverage, &size.x, &size.y);
     Bitmap bitmap(size);
     std::transform(coverage, coverage + bitmap.pixels.size(), bitmap.pixels.begin(), [](unsigned char c) {

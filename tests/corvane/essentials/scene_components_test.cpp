@@ -28,7 +28,7 @@ using Testing::TypesOf;
 
 TEST(ScreenComponents, FollowTheScreensShape) {
     const struct {
-        Vec2i screen;
+        Vec2i screen{};
         float value;
         float orthographicSize;
     } cases[] = {{{1536, 2048}, 1, 9.6F},

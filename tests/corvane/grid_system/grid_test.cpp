@@ -70,8 +70,8 @@ Peg* Spawn(int x, int y) {
 TEST(Grid, LaysTilesOutWithRowZeroOnTop) {
     const struct {
         const char* config;
-        Vec2 topLeft;
-        Vec2 total;
+        Vec2 topLeft{};
+        Vec2 total{};
     } cases[] = {{"Size: [4, 6]", {-1.5, 2.5}, {4, 6}},
                  {"Padding: [0.1, 0.1]", {-1.65, 2.75}, {4.3, 6.5}},
                  {"Margin: [1, 0, 0, 2]", {-2, 3.5}, {5, 8}}};

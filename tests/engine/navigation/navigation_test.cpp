@@ -79,8 +79,8 @@ struct Arena : Testing::TestApp {
 TEST(NavigationTest, WalksAroundObstaclesToTheNearestReachablePlace) {
     const struct {
         const char* name;
-        Vec2 from;
-        Vec2 to;
+        Vec2 from{};
+        Vec2 to{};
         float miss;
     } cases[] = {
         {"behind the lift", {1, 13}, {0, -14}, 0.2F},

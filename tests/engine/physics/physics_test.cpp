@@ -110,8 +110,8 @@ TEST_F(PhysicsTest, TellsTheBodyButNotOfItsOwnOrExcludedColliders) {
 TEST_F(PhysicsTest, BoxesFollowTheirTransform) {
     const struct {
         float degrees;
-        Vec2 scale;
-        Vec2 point;
+        Vec2 scale{};
+        Vec2 point{};
         bool inside;
     } cases[] = {
         {0, {1, 1}, {3.9F, 0.4F}, true},   {0, {1, 1}, {-0.1F, 0}, false},
