@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/debug_options.h"
 #include "app/game_types.h"
 #include "engine/app.h"
 #include "engine/assets/problems.h"
@@ -21,6 +22,7 @@ void Run(const std::filesystem::path& saveFolder) {
                            .seed = std::random_device{}(),
                            .types = Dumbwaiter::GameTypes()});
     Dumbwaiter::ProjectSetup::Setup();
+    Dumbwaiter::DebugOptions::AddToConsole();
     app.Start();
     while (!app.IsQuitRequested()) app.Step();
 }
