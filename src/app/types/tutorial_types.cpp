@@ -1,7 +1,10 @@
 #include "app/game_types.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace Dumbwaiter {
 
-void AddTutorialTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void AddTutorialTypes(Engine::TypeRegistry& types) {
+    types.Add<TutorialManager>();
+}
 
 }  // namespace Dumbwaiter
