@@ -57,12 +57,12 @@ public:
     /// Demonstrates a drag.
     static Routine TapMoveAndRelease(Target start, Target end, float speed, Condition condition,
                                      float tapDuration = 0.5F);
-    static Routine TapMoveAndReleaseLoop(Target start, Target end, float speed, Condition condition,
+    static Routine TapMoveAndReleaseLoop(Target start, Target end, float speed, const Condition& condition,
                                          float tapDuration = 0.5F);
     /// To and fro between two offsets from the target.
-    static Routine MoveLoop(Target target, Vec3 from, Vec3 to, float speed, Condition condition);
-    static Routine MoveArcLoop(Target target, Vec3 from, Vec3 to, float speed, Condition condition,
-                               float arcHeight = 0.5F, ArcCurve arcCurve = {});
+    static Routine MoveLoop(Target target, Vec3 from, Vec3 to, float speed, const Condition& condition);
+    static Routine MoveArcLoop(Target target, Vec3 from, Vec3 to, float speed, const Condition& condition,
+                               float arcHeight = 0.5F, const ArcCurve& arcCurve = {});
 
     /// Follows the mouse for a frame: the left button taps, the right one shows or hides the hand.
     void ManualControl();

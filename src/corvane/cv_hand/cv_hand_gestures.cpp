@@ -143,19 +143,19 @@ Routine CVHand::TapMoveAndRelease(Target start, Target end, float speed, Conditi
     Hide();
 }
 
-Routine CVHand::TapMoveAndReleaseLoop(Target start, Target end, float speed, Condition condition,
+Routine CVHand::TapMoveAndReleaseLoop(Target start, Target end, float speed, const Condition& condition,
                                       float tapDuration) {
     const Condition goesOn = [=] { return start && end && Holds(condition); };
     return Repeat([=] { return Drag(start, end, speed, goesOn, tapDuration); }, goesOn);
 }
 
-Routine CVHand::MoveLoop(Target target, Vec3 from, Vec3 to, float speed, Condition condition) {
+Routine CVHand::MoveLoop(Target target, Vec3 from, Vec3 to, float speed, const Condition& condition) {
     const auto slide = [=](Vec3, Vec3 goal) { return Move(target, goal, speed, condition); };
     return Shuttle(target, from, to, slide, condition);
 }
 
-Routine CVHand::MoveArcLoop(Target target, Vec3 from, Vec3 to, float speed, Condition condition,
-                            float arcHeight, ArcCurve arcCurve) {
+Routine CVHand::MoveArcLoop(Target target, Vec3 from, Vec3 to, float speed, const Condition& condition,
+                            float arcHeight, const ArcCurve& arcCurve) {
     const auto hop = [=](Vec3 a, Vec3 b) {
         return MoveArc(target, a, b, speed, condition, arcHeight, arcCurve);
     };
