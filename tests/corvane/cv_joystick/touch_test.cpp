@@ -132,6 +132,18 @@ TEST_F(TouchTest, ADraggableFollowsOneFingerByItsGrip) {
     EXPECT_THAT(crate.Object().Position(), IsNear(2, 1));
 }
 
+TEST_F(TouchTest, DeactivatingADraggableEndsItsDrag) {
+    Crate& crate = app.Get<Crate>("Crate");
+    int ends = 0;
+    crate.OnDragEnd.Subscribe(owner, [&] { ++ends; });
+    app.Press({0, -6});
+    app.MoveTo({1, -4});
+    crate.Object().SetActive(false);
+    app.Release();
+    EXPECT_FALSE(crate.IsDragging());
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(TouchTest, SpaceLogsWhatLiesUnderThePointer) {
     std::vector<std::string> lines;
     Engine::Log::OnMessage().Subscribe(

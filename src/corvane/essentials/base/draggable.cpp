@@ -39,4 +39,8 @@ void Draggable::OnEndDrag(const Engine::PointerEvent& /*event*/) {
     OnDragEnd.Raise();
 }
 
+void Draggable::OnDisable() {
+    if (isDragging) OnEndDrag({.canceled = true});
+}
+
 }  // namespace Corvane

@@ -27,6 +27,9 @@ public:
 protected:
     Draggable() = default;
 
+    /// Ends a drag in progress, whose release it would never hear of. An override calls this one.
+    void OnDisable() override;
+
 private:
     Vec3 _pointerOffset{};
     float _zDistanceToCamera = 0;
