@@ -23,6 +23,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/services/debug_console.h"
 #include "engine/services/haptics.h"
+#include "engine/services/locale.h"
 #include "engine/storage/save_store.h"
 #include "engine/text/font.h"
 #include "engine/tween/tween_player.h"
@@ -39,6 +40,7 @@ struct App::Systems {
     // The machine
     Screen screen{host};
     Haptics haptics{host};
+    Locale locale{host};
     SaveStore saves{options.saveFolder};
 
     // Assets and objects

@@ -45,12 +45,15 @@ public:
     void SetKeepAwake(bool /*keepAwake*/) override {}
     std::unique_ptr<AudioOutput> OpenAudio() override;
     void Pulse(float amplitude, float frequency) override { pulses.push_back({amplitude, frequency}); }
+    char DecimalSeparator() const override { return decimalSeparator; }
 
     /// How often `sounds` holds that clip.
     int TimesPlayed(std::string_view clip) const;
 
     float frameTime = 1.0F / 60;
     Display display;
+    /// Read at the launch.
+    char decimalSeparator = '.';
     /// For whoever has made a GL context current before the launch.
     bool hasGraphics = false;
     std::vector<RecordedPulse> pulses;

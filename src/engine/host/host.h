@@ -76,6 +76,9 @@ public:
     virtual std::unique_ptr<AudioOutput> OpenAudio() = 0;
     /// Both from 0 to 1.
     virtual void Pulse(float amplitude, float frequency) = 0;
+
+    /// The point or comma of the device's number format.
+    virtual char DecimalSeparator() const = 0;
 };
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #include "engine/host/sdl_host.h"
 
 #include <algorithm>
+#include <clocale>
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <langinfo.h>
 
 #include "engine/audio/openal_output.h"
 #include "engine/audio/silent_output.h"
@@ -170,6 +172,15 @@ void SdlHost::Pulse(float amplitude, float frequency) {
     // A rumble motor has one pitch, so a higher frequency becomes a shorter, sharper pulse.
     const float milliseconds = Lerp(kDullPulseMilliseconds, kSharpPulseMilliseconds, Clamp01(frequency));
     SDL_HapticRumblePlay(*native->rumble, amplitude, static_cast<Uint32>(milliseconds));
+}
+
+char SdlHost::DecimalSeparator() const {
+    const locale_t device = newlocale(LC_NUMERIC_MASK, "", nullptr);
+    if (!device) return '.';
+    // Any other separator becomes a point, since the font has no glyph for it.
+    const bool isComma = std::string_view(nl_langinfo_l(RADIXCHAR, device)) == ",";
+    freelocale(device);
+    return isComma ? ',' : '.';
 }
 
 }  // namespace Engine

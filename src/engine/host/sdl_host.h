@@ -32,6 +32,7 @@ public:
     void SetKeepAwake(bool keepAwake) override;
     std::unique_ptr<AudioOutput> OpenAudio() override;
     void Pulse(float amplitude, float frequency) override;
+    char DecimalSeparator() const override;
 
 private:
     struct Native;

@@ -22,6 +22,7 @@ TEST(RewardValue, AddsTheHooksAnswerOnlyWhenItAsksForIt) {
 }
 
 TEST(RewardValue, IsRoundedAsTextAndTruncatedAsInteger) {
+    const Testing::TestApp app;
     const struct {
         float value;
         int digits;
@@ -38,6 +39,7 @@ TEST(RewardValue, IsRoundedAsTextAndTruncatedAsInteger) {
 }
 
 TEST(RewardValue, FillsEveryPlaceholderOfItsKey) {
+    const Testing::TestApp app;
     const SessionRewardValueDictionary values{{"Hp", {.prefix = "+", .postfix = "%", .ConstantValue = 10}},
                                               {"Self", {.prefix = "{Self}"}}};
     EXPECT_EQ(values.FillDescription("{Hp} {hp} {Hp}"),

@@ -1,14 +1,14 @@
-#include <locale>
-
 #include <gtest/gtest.h>
 
 #include "corvane/essentials/extensions/integer_extensions.h"
 #include "corvane/essentials/extensions/string_extensions.h"
+#include "support/test_app.h"
 
 namespace Corvane {
 namespace {
 
 TEST(TextHelpers, AbbreviateNumbers) {
+    const Testing::TestApp app;
     const std::pair<int, const char*> cases[] = {
         {-5000, "-5000"}, {999, "999"},         {1000, "1k"},
         {1005, "1.01k"},  {1234, "1.23k"},      {1500, "1.5k"},
@@ -18,14 +18,12 @@ TEST(TextHelpers, AbbreviateNumbers) {
     for (const auto& [number, text] : cases) EXPECT_EQ(IntegerExtensions::ToMinimalString(number), text);
 }
 
-TEST(TextHelpers, UseTheLocalesDecimalSeparator) {
-    struct Comma : std::numpunct<char> {
-        char do_decimal_point() const override { return ','; }
-    };
-    const std::locale previous = std::locale::global(std::locale(std::locale(), new Comma));
+TEST(TextHelpers, UseTheDevicesDecimalSeparator) {
+    Testing::TestApp app;
+    app.host.decimalSeparator = ',';
+    app.Launch();
     EXPECT_EQ(IntegerExtensions::ToMinimalString(1500), "1,5k");
     EXPECT_EQ(IntegerExtensions::ToMinimalString(1000), "1k");
-    std::locale::global(previous);
 }
 
 TEST(TextHelpers, SpaceWordsAndReplaceCharacters) {

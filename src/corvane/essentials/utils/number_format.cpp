@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <locale>
 
 #include <fmt/core.h>
+
+#include "engine/services/locale.h"
 
 namespace Corvane::NumberFormat {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr double kHalfNudge = 1 + 1e-12;
 
 char DecimalSeparator() {
-    return std::use_facet<std::numpunct<char>>(std::locale()).decimal_point();
+    return Engine::Locale::Get().DecimalSeparator();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 
 /// Numbers as the player reads them: halves round away from zero, digits are not grouped, and the decimal
-/// separator is that of the global locale.
+/// separator is the device's.
 namespace Corvane::NumberFormat {
 
 /// With exactly that many decimals.
