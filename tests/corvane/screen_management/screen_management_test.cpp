@@ -5,6 +5,7 @@
 #include "corvane/screen_management/components/position_by_screen.h"
 #include "corvane/screen_management/components/scale_aspect_ratio_fitter.h"
 #include "corvane/screen_management/screen_manager.h"
+#include "engine/assets/problems.h"
 #include "support/test_app.h"
 
 namespace Corvane {
@@ -88,6 +89,16 @@ TEST(ScreenFitters, FollowAResizeWithTheAspectFitterLast) {
     EXPECT_THAT(app.Fitted().LocalScale(), IsNear(14.4, 7.2));
     EXPECT_THAT(app.Get<Engine::RectTransform>("Fitted").sizeDelta, IsNear(1440, 960));
     EXPECT_THAT(app.Get<Engine::SpriteRenderer>("Fitted").size, IsNear(7.2, 19.2));
+}
+
+TEST(ScreenFitters, WithNothingToFitStopTheLaunch) {
+    const std::pair<std::string, std::string> cases[] = {{"FitSizeToScreen: {}", "RectTransform"},
+                                                         {"FitSpriteSizeToScreen: {}", "SpriteRenderer"}};
+    for (const auto& [fitter, missing] : cases) {
+        const auto launch = [&components = fitter] { const Stage app(components); };
+        EXPECT_THAT(launch,
+                    testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr("Main.yaml:1: " + missing)));
+    }
 }
 
 TEST(PositionByScreen, KeepsItsPlaceOnTheScreen) {

@@ -10,7 +10,7 @@ void FitCameraToDesiredResolution::Describe(Fields& fields) {
     fields.Optional("desiredWidth", desiredWidth);
     fields.Optional("desiredHeight", desiredHeight);
     fields.Check("desiredHeight", "must be above 0", [this] { return desiredHeight > 0; });
-    fields.Check("desiredWidth", "needs a Camera on the same object",
+    fields.Check("Camera", "this component needs one on its object",
                  [this] { return Object().Find<Engine::Camera>() != nullptr; });
 }
 

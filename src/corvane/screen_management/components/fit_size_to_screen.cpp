@@ -1,9 +1,16 @@
 #include "corvane/screen_management/components/fit_size_to_screen.h"
 
+#include "engine/ui/interface_parts.h"
+
 namespace Corvane {
 
+void FitSizeToScreen::Describe(Fields& fields) {
+    ScreenFitter::Describe(fields);
+    Engine::CheckHasRectangle(fields, *this);
+}
+
 Engine::RectTransform& FitSizeToScreen::Rectangle() const {
-    return *Handle<Engine::RectTransform>(Object().Find<Engine::RectTransform>());
+    return Engine::RequireRectangle(Object());
 }
 
 void FitSizeToScreen::OnScreenWorldSizeChange(Vec2 worldSize) {

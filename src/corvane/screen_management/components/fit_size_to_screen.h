@@ -8,6 +8,8 @@ namespace Corvane {
 /// Fits the size delta of the interface rectangle that its object must have.
 class FitSizeToScreen final : public ScreenFitter {
 public:
+    void Describe(Fields& fields) override;
+
     Engine::RectTransform& Rectangle() const;
 
 private:

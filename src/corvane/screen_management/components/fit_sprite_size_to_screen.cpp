@@ -2,6 +2,12 @@
 
 namespace Corvane {
 
+void FitSpriteSizeToScreen::Describe(Fields& fields) {
+    ScreenFitter::Describe(fields);
+    fields.Check("SpriteRenderer", "this component needs one on its object",
+                 [this] { return Object().Find<Engine::SpriteRenderer>() != nullptr; });
+}
+
 Engine::SpriteRenderer& FitSpriteSizeToScreen::SpriteRenderer() const {
     return *Handle<Engine::SpriteRenderer>(Object().Find<Engine::SpriteRenderer>());
 }

@@ -8,6 +8,8 @@ namespace Corvane {
 /// Fits the drawn size of the sliced or tiled sprite that its object must have.
 class FitSpriteSizeToScreen final : public ScreenFitter {
 public:
+    void Describe(Fields& fields) override;
+
     Engine::SpriteRenderer& SpriteRenderer() const;
 
 private:

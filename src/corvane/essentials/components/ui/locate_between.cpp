@@ -1,12 +1,14 @@
 #include "corvane/essentials/components/ui/locate_between.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/interface_parts.h"
 
 namespace Corvane {
 
 void LocateBetween::Describe(Fields& fields) {
     fields.Optional("UpperContainer", UpperContainer);
     fields.Optional("LowerContainer", LowerContainer);
+    Engine::CheckHasRectangle(fields, *this);
 }
 
 void LocateBetween::AlignContainers() {

@@ -1,9 +1,15 @@
 #include "corvane/essentials/components/ui/ui_transform.h"
 
+#include "engine/ui/interface_parts.h"
+
 namespace Corvane {
 
+void UITransform::Describe(Fields& fields) {
+    Engine::CheckHasRectangle(fields, *this);
+}
+
 Engine::RectTransform& UITransform::RectTransform() const {
-    return *Handle<Engine::RectTransform>(Object().Find<Engine::RectTransform>());
+    return Engine::RequireRectangle(Object());
 }
 
 void UITransform::ChangePosition(std::optional<float> x, std::optional<float> y, std::optional<float> z) {

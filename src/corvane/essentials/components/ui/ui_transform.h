@@ -11,6 +11,8 @@ namespace Corvane {
 /// Offers its rectangle's size and position as operations that data can bind to events.
 class UITransform final : public Component, public Engine::ActionTarget {
 public:
+    void Describe(Fields& fields) override;
+
     Engine::RectTransform& RectTransform() const;
 
     /// Both set the size delta, in interface units.
