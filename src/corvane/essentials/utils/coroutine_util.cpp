@@ -43,7 +43,11 @@ Routine WaitForSeconds(Routine routine, float seconds) {
 }
 
 Routine WaitForUnscaledSeconds(float seconds) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += Engine::Time::UnscaledDelta()) co_await NextFrame{};
+    float elapsed = 0;
+    while (elapsed < seconds) {
+        co_await NextFrame{};
+        elapsed += Engine::Time::UnscaledDelta();
+    }
 }
 
 Routine WaitUntil(Condition condition, TimeCallback elapsedTime) {
