@@ -22,7 +22,7 @@ struct Board final : CVGridManager<Board, Square, Peg> {
     Routine Process(Handle<Square> tile) override {
         steps.push_back("begin " + tile->Object().Name());
         co_await NextFrame{};
-        steps.push_back("end");
+        steps.emplace_back("end");
     }
 
     std::vector<std::string> steps;
