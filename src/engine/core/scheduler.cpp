@@ -33,6 +33,16 @@ void Scheduler::StopRoutines(const Lifetime& owner) {
     }
 }
 
+void Scheduler::StopOrphans() {
+    for (const Runs* runs : {&tasks, &routines}) {
+        // By index, since a destructor in a frame may start another.
+        for (std::size_t i = 0, count = runs->size(); i < count; ++i) {
+            RoutineRun& run = *(*runs)[i];
+            if (!run.owner.IsAlive()) run.Stop();
+        }
+    }
+}
+
 void Scheduler::Step() {
     Step(tasks);
     Step(routines);

@@ -21,6 +21,9 @@ public:
     /// Leaves the owner's tasks running.
     void StopRoutines(const Lifetime& owner);
 
+    /// Frees the frames of those whose owner is gone, and with them whatever their locals own.
+    void StopOrphans();
+
     void Step();
     std::size_t RunningCount() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/project_settings.h"
+#include "engine/core/scheduler.h"
 
 namespace Engine {
 
@@ -141,6 +142,7 @@ void Scene::FreeDoomed() {
             std::erase(object->parent->children, object.Get());
             Free(*object);
         }
+        Scheduler::Get().StopOrphans();
     }
 }
 

@@ -97,5 +97,18 @@ TEST(EventTest, RaisesACopyOfItsListAndSkipsDeadOwners) {
     EXPECT_THAT(trace, ElementsAre("first", "second", "refill"));
 }
 
+TEST_F(RoutineTest, WhatATaskListensToEndsAsItsOwnerIsFreed) {
+    Event<> bell;
+    StartTask(owner, [](Event<>* bell, Trace* trace) -> Routine {
+        const Lifetime listening;
+        bell->Subscribe(listening, [trace] { trace->push_back("heard"); });
+        co_await Delay{10};
+    }(&bell, &trace));
+    Scene::Get().Load("Main");
+    app.Step();
+    bell.Raise();
+    EXPECT_THAT(trace, ElementsAre());
+}
+
 }  // namespace
 }  // namespace Engine
