@@ -6,6 +6,20 @@
 #include "engine/core/scheduler.h"
 
 namespace Engine {
+namespace {
+
+/// Destroys the matching children of `root`, also those that the hooks of the others put there.
+template <class Matches, class FreeDoomed>
+void DestroyChildren(const SceneObject& root, const Matches& matches, const FreeDoomed& freeDoomed) {
+    do {
+        for (SceneObject* object : std::vector(root.Children())) {
+            if (matches(object)) object->Destroy();
+        }
+        freeDoomed();
+    } while (std::ranges::any_of(root.Children(), matches));
+}
+
+}  // namespace
 
 Scene::Scene() : root(&Make({}, nullptr)), shelf(&Make({}, nullptr)) {
     root->active = true;
@@ -127,8 +141,8 @@ void Scene::FinishFrame() {
 }
 
 void Scene::Clear() {
-    for (SceneObject* object : std::vector(root->children)) object->Destroy();
-    FreeDoomed();
+    DestroyChildren(
+        *root, [](const SceneObject*) { return true; }, [this] { FreeDoomed(); });
 }
 
 void Scene::FreeDoomed() {
@@ -161,10 +175,8 @@ void Scene::Free(SceneObject& object) {
 
 void Scene::SwitchTo(int sceneIndex) {
     onUnloading.Raise();
-    for (SceneObject* object : std::vector(root->children)) {
-        if (!object->persistent) object->Destroy();
-    }
-    FreeDoomed();
+    DestroyChildren(
+        *root, [](const SceneObject* object) { return !object->persistent; }, [this] { FreeDoomed(); });
 
     index = sceneIndex;
     name = ProjectSettings::Get().scenes[index];

@@ -148,5 +148,20 @@ assets/data/b.yaml:2: servings: must be positive)");
     }
 }
 
+TEST(SceneTest, WhatADyingSceneLeavesBehindGoesWithIt) {
+    struct Litterer final : Component {
+        void OnDestroy() override { Scene::Get().Create("Litter").Add<Probe>(); }
+    };
+    TestApp app("objects: []", Types());
+    Scene::Get().Create("First").Add<Litterer>();
+    Scene::Get().Load("Main");
+    app.Step();
+    EXPECT_THAT(Scene::Get().Root().Children(), testing::IsEmpty());
+
+    Scene::Get().Create("Second").Add<Litterer>();
+    app.Quit();
+    EXPECT_THAT(trace, ElementsAre("Litter create", "Litter destroy", "Litter create", "Litter destroy"));
+}
+
 }  // namespace
 }  // namespace Engine
