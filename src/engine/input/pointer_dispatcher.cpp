@@ -16,6 +16,9 @@ namespace {
 constexpr float kDragThreshold = 20;
 
 const SceneObject* ObjectAt(Vec2 screen) {
+    // The bars beside a letterboxed screen hide whatever lies just out of view.
+    if (!Rect{{}, Screen::Get().Size()}.Contains(screen)) return nullptr;
+
     const std::vector<Graphic*> graphics = Interface::Get().GraphicsAt(screen);
     if (!graphics.empty()) return &graphics.front()->Object();
 

@@ -173,5 +173,17 @@ TEST_F(PointerTest, ADeactivatedOrDestroyedObjectLosesItsGesture) {
     EXPECT_THAT(trace, ElementsAre("begin"));
 }
 
+TEST_F(PointerTest, TheLetterboxBarsTakeNoClick) {
+    app.host.Resize({2000, 960});
+    app.Object("Piece").SetPosition({9, -5, 0});
+    app.Step();
+    app.Tap(Vec2(9, -5));
+    EXPECT_THAT(trace, IsEmpty());
+
+    app.Object("Piece").SetPosition({7, -5, 0});
+    app.Tap(Vec2(7, -5));
+    EXPECT_THAT(trace, ElementsAre("Tag"));
+}
+
 }  // namespace
 }  // namespace Engine
