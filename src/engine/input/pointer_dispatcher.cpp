@@ -62,7 +62,11 @@ void PointerDispatcher::Dispatch(std::span<const HostEvent> events) {
         if (const auto* input = std::get_if<PointerInput>(&event)) {
             Read(*input);
         } else if (std::holds_alternative<FocusLost>(event)) {
-            for (auto& [id, pointer] : pointers) Release(pointer, true);
+            for (auto& [id, pointer] : pointers) {
+                Release(pointer, true);
+                // The host forgets its fingers, so no release would end their hover.
+                if (id != kMousePointer) Hover(pointer, nullptr);
+            }
         }
     }
 }

@@ -185,5 +185,17 @@ TEST_F(PointerTest, TheLetterboxBarsTakeNoClick) {
     EXPECT_THAT(trace, ElementsAre("Tag"));
 }
 
+TEST_F(PointerTest, LosingFocusEndsTheHoverOfAFinger) {
+    struct Glow final : Component, HoverHandler {
+        void OnPointerEnter(const PointerEvent& /*event*/) override { trace.emplace_back("enter"); }
+        void OnPointerExit(const PointerEvent& /*event*/) override { trace.emplace_back("exit"); }
+    };
+    app.Object("Piece").Add<Glow>();
+    app.Press(kOnCollider);
+    app.host.Inject(FocusLost{});
+    app.Step();
+    EXPECT_THAT(trace, ElementsAre("enter", "exit"));
+}
+
 }  // namespace
 }  // namespace Engine
