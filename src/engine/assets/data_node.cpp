@@ -122,7 +122,13 @@ std::optional<DataNode> ParseDataFile(const std::filesystem::path& path, std::st
     }
     try {
         TreeBuilder builder(file);
-        YAML::Parser(stream).HandleNextDocument(builder);
+        YAML::Parser parser(stream);
+        parser.HandleNextDocument(builder);
+        // A line indented less than the first begins a second document, which must not be dropped unseen.
+        if (TreeBuilder rest(file);
+            parser.HandleNextDocument(rest) && rest.result.kind != DataNode::Kind::Null) {
+            problems.Add(rest.result, "syntax", "text after the end of the document");
+        }
         return std::move(builder.result);
     } catch (const YAML::Exception& error) {
         problems.Add(file, error.mark.line + 1, "syntax", error.msg);

@@ -19,6 +19,7 @@ ProjectSettings::ProjectSettings(AssetFolder& folder) {
             fields.Check("layers", "needs 1 to 32 layers",
                          [&] { return !layers.empty() && layers.size() <= kMaskBits; });
             fields.Check("sortingLayers", "needs a layer", [&] { return !sortingLayers.empty(); });
+            fields.Check("masterGain", "must not be negative", [&] { return masterGain >= 0; });
         });
         context.RunChecks();
     }

@@ -32,6 +32,8 @@ void TweenAnimation::Track::Describe(Fields& fields) {
     fields.Optional("ease", ease);
     fields.Optional("loops", loops);
     fields.Optional("loopType", loopType);
+    fields.Check("duration", "must not be negative", [this] { return duration >= 0; });
+    fields.Check("delay", "must not be negative", [this] { return delay >= 0; });
 }
 
 void TweenAnimation::Describe(Fields& fields) {

@@ -19,6 +19,7 @@ void Image::Describe(Fields& fields) {
     fields.Optional("drawMode", drawMode);
     fields.Optional("preserveAspect", preserveAspect);
     fields.Optional("borderScale", borderScale);
+    fields.Check("borderScale", "must be above 0", [this] { return borderScale > 0; });
 }
 
 void Image::Draw(Painter& painter, Color tint) const {

@@ -74,6 +74,8 @@ void GridLayoutGroup::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
     fields.Optional("cellSize", cellSize);
     fields.Optional("maxColumns", maxColumns);
+    fields.Check("cellSize", "must be at least 1, also with the spacing",
+                 [this] { return std::min(cellSize.x, cellSize.y) + std::min(spacing, 0.0F) >= 1; });
 }
 
 void GridLayoutGroup::Arrange() {

@@ -43,6 +43,8 @@ void ScrollView::Describe(Fields& fields) {
     fields.Optional("horizontal", horizontal);
     fields.Optional("vertical", vertical);
     fields.Optional("decelerationRate", decelerationRate);
+    fields.Check("decelerationRate", "must be from 0 to below 1",
+                 [this] { return decelerationRate >= 0 && decelerationRate < 1; });
     CheckHasRectangle(fields, *this);
 }
 

@@ -163,5 +163,23 @@ TEST(SceneTest, WhatADyingSceneLeavesBehindGoesWithIt) {
     EXPECT_THAT(trace, ElementsAre("Litter create", "Litter destroy", "Litter create", "Litter destroy"));
 }
 
+TEST(SceneTest, DataThatParsesButCannotWorkStopsTheLaunch) {
+    const auto with = [](const std::string& component) {
+        return "objects: [{RectTransform: {}, " + component + "}]";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"  objects: []\nlost: 1", "Main.yaml:2: syntax:"},
+        {"objects: []\n---\nlost: 1", "Main.yaml:3: syntax:"},
+        {with("GridLayoutGroup: {cellSize: [0, 0]}"), "cellSize:"},
+        {with("ScrollView: {content: ., decelerationRate: -1}"), "decelerationRate:"},
+        {with("Image: {borderScale: 0}"), "borderScale:"},
+        {with("TweenAnimation: {tracks: [{property: X, from: 0, to: 1, duration: -1}]}"), "duration:"},
+    };
+    for (const auto& [scene, report] : cases) {
+        TestApp app(TestApp::Setup{.files = {{"scenes/Main.yaml", scene}}});
+        EXPECT_THAT([&] { app.Launch(); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(report)));
+    }
+}
+
 }  // namespace
 }  // namespace Engine
