@@ -1,10 +1,20 @@
 #include "engine/assets/asset_folder.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace Engine {
 
 namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> AssetFile::ReadBytes() const {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    std::vector<std::uint8_t> bytes(error ? 0 : size);
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) bytes.clear();
+    return bytes;
+}
 
 std::vector<AssetFile> AssetFolder::List(std::string_view folder, std::string_view extension) const {
     const fs::path base = root / folder;

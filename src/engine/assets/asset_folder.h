@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 namespace Engine {
 
 struct AssetFile {
+    /// Empty when the file cannot be read.
+    std::vector<std::uint8_t> ReadBytes() const;
+
     /// Below its folder and without the extension: "enemies/fruit_fly".
     std::string name;
     /// As reports show it: "assets/data/enemies/fruit_fly.yaml".
@@ -26,7 +30,7 @@ public:
 
     /// Every file with that extension (".png") at any depth below `folder`, sorted by name.
     std::vector<AssetFile> List(std::string_view folder, std::string_view extension) const;
-    /// One file directly in the root, whether or not it exists.
+    /// One file by its path from the root, whether or not it exists.
     AssetFile File(std::string_view fileName) const;
 
     std::optional<DataNode> Parse(const AssetFile& file);

@@ -1,7 +1,6 @@
 #include "engine/render/shader.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/asset_library.h"
@@ -15,10 +14,9 @@ const Shader* Shader::Find(std::string_view name) {
 void LoadShaders(AssetFolder& folder) {
     for (const AssetFile& file : folder.List(Shader::kFolder, ".frag")) {
         Shader& shader = AssetLibrary::Get().Add(file.name, std::make_unique<Shader>());
-        std::ifstream stream(file.path);
-        if (!std::getline(stream, shader.source, '\0')) {
-            folder.problems.Add(file.displayName, 1, "file", "empty or unreadable");
-        }
+        const std::vector<std::uint8_t> bytes = file.ReadBytes();
+        shader.source.assign(bytes.begin(), bytes.end());
+        if (bytes.empty()) folder.problems.Add(file.displayName, 1, "file", "empty or unreadable");
     }
 }
 

@@ -1,6 +1,5 @@
 #include "engine/text/font.h"
 
-#include <fstream>
 #include <unordered_map>
 
 #include <freetype/freetype.h>
@@ -25,14 +24,6 @@ constexpr float kBoldGrowth = 0.035F;
 constexpr float kSubpixels = 64;
 
 AppLocal<const Font*> defaultFont;
-
-std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream) return {};
-    std::vector<unsigned char> bytes(stream.tellg());
-    stream.seekg(0).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
-    return bytes;
-}
 
 bool HasTable(FT_Face face, FT_ULong tag) {
     FT_ULong length = 0;
@@ -105,8 +96,8 @@ const Font* Font::Default() {
     return *defaultFont;
 }
 
-bool Font::Open(const std::filesystem::path& file) {
-    face->bytes = ReadFile(file);
+bool Font::Open(std::vector<unsigned char> file) {
+    face->bytes = std::move(file);
     const unsigned char* bytes = face->bytes.data();
     if (FT_Init_FreeType(&face->library) != 0 || FT_Stroker_New(face->library, &face->stroker) != 0 ||
         FT_New_Memory_Face(face->library, bytes, std::ssize(face->bytes), 0, &face->freeType) != 0 ||
@@ -176,7 +167,8 @@ void LoadFonts(AssetFolder& folder) {
     for (const std::string_view extension : {".otf", ".ttf"}) {
         for (const AssetFile& file : folder.List(Font::kFolder, extension)) {
             Font& font = AssetLibrary::Get().Add(file.name, std::make_unique<Font>());
-            if (!font.Open(file.path)) folder.problems.Add(file.displayName, 1, "file", "not a usable font");
+            if (!font.Open(file.ReadBytes()))
+                folder.problems.Add(file.displayName, 1, "file", "not a usable font");
             if (!*defaultFont) *defaultFont = &font;
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/core/math.h"
@@ -45,7 +45,7 @@ public:
     static const Font* Default();
 
     /// A font that failed to open must not be used.
-    [[nodiscard]] bool Open(const std::filesystem::path& file);
+    [[nodiscard]] bool Open(std::vector<unsigned char> file);
     std::span<const unsigned char> FileContents() const;
 
     float CapHeight() const;
