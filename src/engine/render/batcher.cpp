@@ -41,7 +41,6 @@ Pixel ToTint(Color color, bool additive) {
 }
 
 Batcher::Batcher(Problems& problems) : plainShader(Shader::Find("sprite")) {
-    if (!plainShader) problems.Add("assets/shaders/sprite.frag", 1, "file", "missing");
     for (const Shader* shader : AssetLibrary::Get().All<Shader>()) {
         programs.try_emplace(shader, *shader, problems);
     }

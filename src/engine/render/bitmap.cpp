@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include <stb_image.h>
 
@@ -10,6 +12,15 @@ namespace Engine {
 namespace {
 
 constexpr int kMaxPictureSide = 2000;
+
+bool EndsWithLastChunk(const std::filesystem::path& png) {
+    constexpr std::string_view kLastChunk = "IEND\xae\x42\x60\x82";
+    std::string tail(kLastChunk.size(), 0);
+    std::ifstream(png, std::ios::binary)
+        .seekg(-std::ssize(tail), std::ios::end)
+        .read(tail.data(), std::ssize(tail));
+    return tail == kLastChunk;
+}
 
 void Premultiply(Pixel& pixel) {
     if (pixel.a == UINT8_MAX) return;
@@ -71,7 +82,8 @@ Bitmap Bitmap::WithGutter() const {
 
 std::optional<Vec2i> ReadPngSize(const std::filesystem::path& png) {
     Vec2i size{};
-    if (stbi_info(png.c_str(), &size.x, &size.y, nullptr) == 0) return std::nullopt;
+    if (stbi_info(png.c_str(), &size.x, &size.y, nullptr) == 0 || !EndsWithLastChunk(png))
+        return std::nullopt;
     if (size.x > kMaxPictureSide || size.y > kMaxPictureSide) return std::nullopt;
     return size;
 }

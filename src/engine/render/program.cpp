@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include <GLES3/gl3.h>
 
@@ -33,6 +34,16 @@ std::string LogOf(GLuint object, PFNGLGETSHADERINFOLOGPROC read) {
     return {log.data(), std::ranges::find_if(log, [](char c) { return c == '\n' || c == '\0'; })};
 }
 
+/// Drivers name the place as "0:<line>", after the number of the source string. 1 when this one does not.
+int LineOf(std::string_view complaint) {
+    constexpr std::string_view kSource = "0:";
+    int line = 1;
+    if (const std::size_t at = complaint.find(kSource); at != std::string_view::npos) {
+        std::from_chars(complaint.data() + at + kSource.size(), complaint.data() + complaint.size(), line);
+    }
+    return line;
+}
+
 /// Answers the compiler's complaint, if any.
 std::string Attach(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
@@ -57,7 +68,7 @@ Program::Program(const Shader& shader, Problems& problems) : id(glCreateProgram(
     if (linked == GL_TRUE) {
         FindUniforms();
     } else {
-        problems.Add("assets/shaders/" + shader.Path() + ".frag", 1, "shader",
+        problems.Add("assets/shaders/" + shader.Path() + ".frag", LineOf(error), "shader",
                      error.empty() ? LogOf(id, glGetProgramInfoLog) : error);
     }
 }

@@ -18,6 +18,11 @@ void LoadShaders(AssetFolder& folder) {
         shader.source.assign(bytes.begin(), bytes.end());
         if (bytes.empty()) folder.problems.Add(file.displayName, 1, "file", "empty or unreadable");
     }
+    // The painter draws with these, so no data file names them.
+    for (const std::string_view name : {"sprite", "sprite_effects"}) {
+        if (Shader::Find(name)) continue;
+        folder.problems.Add("assets/shaders/" + std::string(name) + ".frag", 1, "file", "missing");
+    }
 }
 
 ShaderProperty ShaderPropertyNamed(std::string_view name) {

@@ -82,7 +82,7 @@ void LoadSprites(AssetFolder& folder) {
     for (const AssetFile& file : folder.List(Sprite::kFolder, ".png")) {
         const auto size = ReadPngSize(file.path);
         if (!size)
-            folder.problems.Add(file.displayName, 1, "file", "not a PNG of at most 2000 pixels a side");
+            folder.problems.Add(file.displayName, 1, "file", "not a whole PNG of at most 2000 pixels a side");
         Sprite& sprite = AssetLibrary::Get().Add(file.name, std::make_unique<Sprite>());
         sprite.file = file.path;
         sprite.pixelSize = size.value_or(Vec2i(1));

@@ -25,6 +25,34 @@ constexpr float kSubpixels = 64;
 
 AppLocal<const Font*> defaultFont;
 
+/// The four bytes from `at` as a big-endian number; those beyond the end count as 0.
+std::uint32_t WordAt(std::span<const unsigned char> bytes, std::size_t at) {
+    std::uint32_t word = 0;
+    for (std::size_t i = at; i < at + 4; ++i) word = word << 8U | (i < bytes.size() ? bytes[i] : 0U);
+    return word;
+}
+
+/// Whether each table lies within the file and has the checksum that the file's directory gives it.
+bool AreTablesIntact(std::span<const unsigned char> file) {
+    constexpr std::size_t kCountAt = 4;
+    constexpr std::size_t kDirectoryAt = 12;
+    // An entry is four words: tag, checksum, offset and length.
+    constexpr std::size_t kEntrySize = 16;
+
+    const std::size_t end = kDirectoryAt + (WordAt(file, kCountAt) >> 16U) * kEntrySize;
+    for (std::size_t entry = kDirectoryAt; entry < end; entry += kEntrySize) {
+        const std::size_t offset = WordAt(file, entry + 8);
+        const std::size_t length = WordAt(file, entry + 12);
+        if (offset > file.size() || length > file.size() - offset) return false;
+        // The header is changed after its checksum is taken.
+        if (WordAt(file, entry) == TTAG_head) continue;
+        std::uint32_t sum = 0;
+        for (std::size_t at = 0; at < length; at += 4) sum += WordAt(file.subspan(offset, length), at);
+        if (sum != WordAt(file, entry + 4)) return false;
+    }
+    return end <= file.size();
+}
+
 bool HasTable(FT_Face face, FT_ULong tag) {
     FT_ULong length = 0;
     return FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) == 0;
@@ -97,6 +125,8 @@ const Font* Font::Default() {
 }
 
 bool Font::Open(std::vector<unsigned char> file) {
+    // stb, here and in the debug console, trusts the file.
+    if (!AreTablesIntact(file)) return false;
     face->bytes = std::move(file);
     const unsigned char* bytes = face->bytes.data();
     if (FT_Init_FreeType(&face->library) != 0 || FT_Stroker_New(face->library, &face->stroker) != 0 ||
@@ -106,7 +136,6 @@ bool Font::Open(std::vector<unsigned char> file) {
     }
     face->capHeight = face->ToEms(face->freeType->glyph->metrics.horiBearingY);
 
-    // stb trusts the file, so it only gets one whose table FreeType has found to lie within it.
     stbtt_fontinfo info{};
     if (HasTable(face->freeType, TTAG_GPOS) && stbtt_InitFont(&info, bytes, 0) != 0)
         face->kerningSource = info;
@@ -172,6 +201,7 @@ void LoadFonts(AssetFolder& folder) {
             if (!*defaultFont) *defaultFont = &font;
         }
     }
+    if (!*defaultFont) folder.problems.Add("assets/fonts", 1, "folder", "holds no font");
 }
 
 }  // namespace Engine

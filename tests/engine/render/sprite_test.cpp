@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/problems.h"
@@ -25,7 +27,15 @@ TEST(Sprite, BoundsFollowThePivotTheResolutionAndTheDrawnSize) {
     EXPECT_EQ(app.Get<SpriteRenderer>("Sliced").WorldBounds(), (Rect{{-2, -6}, {8, 8}}));
 }
 
+std::string FontWithAFlippedByte() {
+    std::ifstream file(Testing::BuiltAssets() / "fonts/dosis.otf", std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(file), {});
+    bytes.at(bytes.size() / 2) ^= 1;
+    return bytes;
+}
+
 TEST(Sprite, BadArtStopsTheLaunch) {
+    const std::string png = Testing::EncodePng(Bitmap({40, 20}));
     const std::pair<Files, std::string> cases[] = {
         {WithSettings("box: {}\nfox: {}"), "assets/art/t/sprites.yaml:2: fox: no picture named \"t/fox\""},
         {WithSettings("box: {pivet: [1, 1]}"), "sprites.yaml:1: pivet:"},
@@ -33,12 +43,22 @@ TEST(Sprite, BadArtStopsTheLaunch) {
         {WithSettings("box: {border: [0, 15, 0, 15]}"), "sprites.yaml:1: border:"},
         {WithSettings("[box]"), "sprites.yaml:1: sprites: expected a map"},
         {{{"art/t/box.png", "garbage"}}, "assets/art/t/box.png:1:"},
+        {{{"art/t/box.png", png.substr(0, png.size() - 20)}}, "assets/art/t/box.png:1:"},
         {{{"fonts/dosis.otf", "garbage"}}, "assets/fonts/dosis.otf:1:"},
+        {{{"fonts/dosis.otf", FontWithAFlippedByte()}}, "assets/fonts/dosis.otf:1:"},
     };
     for (const auto& [files, report] : cases) {
         TestApp app(TestApp::Setup{.files = files});
         EXPECT_THAT([&] { app.Launch(); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(report)));
     }
+}
+
+TEST(Shader, AFaultStopsTheLaunchWithItsLine) {
+    const Testing::OffscreenWindow window;
+    TestApp app(TestApp::Setup{.files = {{"shaders/bad.frag", "#version 300 es\n\nvoid main() { oops; }"}}});
+    window.Attach(app);
+    EXPECT_THAT([&] { app.Launch(); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("assets/shaders/bad.frag:3: shader:")));
 }
 
 TEST(Camera, ConvertsBetweenTheWorldAndALetterboxedScreen) {
