@@ -19,7 +19,7 @@
 
 namespace Engine {
 
-void AddEngineTypes([[maybe_unused]] TypeRegistry& types) {
+void AddEngineTypes(TypeRegistry& types) {
     // Drawing
     types.Add<Camera, SpriteRenderer, TextRenderer, Material>();
 

@@ -4,13 +4,6 @@
 #include "engine/render/render_system.h"
 
 namespace Engine {
-namespace {
-
-Vec2 ScreenSize() {
-    return glm::max(Screen::Get().Size(), Vec2i(1));
-}
-
-}  // namespace
 
 Camera* Camera::Main() {
     const auto& cameras = RenderSystem::Get().cameras;
@@ -24,7 +17,7 @@ void Camera::Describe(Fields& fields) {
 }
 
 Rect Camera::VisibleArea() const {
-    const Vec2 screen = ScreenSize();
+    const Vec2 screen = Screen::Get().Size();
     const float height = 2 * orthographicSize;
     return Rect::Around(Object().LocalToWorld().origin, {height * screen.x / screen.y, height});
 }
@@ -35,12 +28,12 @@ Vec2 Camera::WorldToViewport(Vec2 world) const {
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world) const {
-    return WorldToViewport(world) * ScreenSize();
+    return WorldToViewport(world) * Vec2(Screen::Get().Size());
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen) const {
     const Rect area = VisibleArea();
-    return area.min + area.size * (screen / ScreenSize());
+    return area.min + area.size * (screen / Vec2(Screen::Get().Size()));
 }
 
 void Camera::OnEnable() {

@@ -51,7 +51,7 @@ void RenderSystem::Prepare(Problems& problems) {
 void RenderSystem::DrawFrame() {
     const std::vector<DebugLine> lines = std::exchange(debugLines, {});
     const Screen& screen = Screen::Get();
-    if (!graphics || screen.Width() <= 0 || screen.Height() <= 0) return;
+    if (!graphics) return;
 
     const Camera* camera = Camera::Main();
     Painter& painter = graphics->painter;

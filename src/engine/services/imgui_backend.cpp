@@ -24,7 +24,7 @@ constexpr float kShortestFrame = 1e-4F;
 const ImVec2 kNowhere{-FLT_MAX, -FLT_MAX};
 
 float UnitsPerPixel() {
-    return kWidth / static_cast<float>(std::max(Screen::Get().Width(), 1));
+    return kWidth / static_cast<float>(Screen::Get().Width());
 }
 
 Vec2 ScreenToUnits(Vec2 screen) {

@@ -1,6 +1,8 @@
 #include "engine/ui/interface.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <utility>
 
 #include "engine/render/camera.h"
@@ -64,7 +66,7 @@ std::vector<Graphic*> Interface::GraphicsAt(Vec2 screen) {
     std::ranges::stable_sort(hits, {}, &Hit::sorting);
 
     std::vector<Graphic*> frontFirst;
-    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) frontFirst.push_back(hit->graphic);
+    std::transform(hits.rbegin(), hits.rend(), std::back_inserter(frontFirst), std::mem_fn(&Hit::graphic));
     return frontFirst;
 }
 
