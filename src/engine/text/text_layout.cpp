@@ -107,7 +107,8 @@ void Place(const ShapedText& text, const Line& line, Vec2 pen, std::vector<Place
 
 TextLayout TextLayout::Of(std::string_view text, const TextFormat& format) {
     TextLayout layout{format};
-    const ShapedText shaped = format.font ? Shape(text, *format.font) : ShapedText{};
+    if (!format.font) return layout;
+    const ShapedText shaped = Shape(text, *format.font);
     if (shaped.empty()) return layout;
 
     const std::vector<Line> lines = BreakLinesToFit(shaped, format);
