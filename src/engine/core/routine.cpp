@@ -1,5 +1,6 @@
 #include "engine/core/routine.h"
 
+#include "engine/core/log.h"
 #include "engine/core/routine_run.h"
 #include "engine/core/time.h"
 
@@ -43,7 +44,9 @@ void RoutineHandle::Stop() const {
 }
 
 std::exception_ptr RoutineHandle::Failure() const {
-    return run ? run->failure : nullptr;
+    if (!run || !run->failure) return nullptr;
+    run->wasFailureSeen = true;
+    return run->failure;
 }
 
 Routine RoutineHandle::operator co_await() const {
@@ -53,6 +56,17 @@ Routine RoutineHandle::operator co_await() const {
 RoutineRun::RoutineRun(const Lifetime& owner, Routine routine, bool keepsFailure)
     : owner(owner.Id()), outermost(std::move(routine)), keepsFailure(keepsFailure) {
     Push(outermost->frame);
+}
+
+RoutineRun::~RoutineRun() {
+    if (!failure || !keepsFailure || wasFailureSeen) return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        Log::Error("A task failed: {}", error.what());
+    } catch (...) {
+        Log::Error("A task failed");
+    }
 }
 
 void RoutineRun::Push(Routine::Frame frame) {

@@ -12,6 +12,8 @@ namespace Engine {
 /// One started routine with those nested in it. Private to the scheduler.
 struct RoutineRun {
     RoutineRun(const Lifetime& owner, Routine routine, bool keepsFailure);
+    /// Logs the failure of a task that nobody has asked about.
+    ~RoutineRun();
 
     bool IsRunning() const { return !ended && owner.IsAlive(); }
     /// Runs until the innermost routine waits for a frame or the outermost ends.
@@ -27,6 +29,7 @@ struct RoutineRun {
     std::int64_t lastFrame = -1;
     std::exception_ptr failure;
     bool keepsFailure;
+    bool wasFailureSeen = false;
     bool stepping = false;
     bool ended = false;
 };

@@ -110,5 +110,15 @@ TEST_F(RoutineTest, WhatATaskListensToEndsAsItsOwnerIsFreed) {
     EXPECT_THAT(trace, ElementsAre());
 }
 
+TEST_F(RoutineTest, ATaskThatFailsUnwatchedIsLogged) {
+    StartTask(owner, Fail());
+    {
+        const RoutineHandle watched = StartTask(owner, Fail());
+        app.Step();
+        EXPECT_TRUE(watched.Failure());
+    }
+    EXPECT_THAT(app.warnings, ElementsAre("A task failed: burnt"));
+}
+
 }  // namespace
 }  // namespace Engine
