@@ -42,7 +42,7 @@ void TweenAnimation::Describe(Fields& fields) {
     fields.Required("tracks", tracks);
     fields.Check("tracks", "the target of an Alpha track has nothing to fade", [this] {
         return std::all_of(tracks.begin(), tracks.end(), [this](const Track& track) {
-            return track.property != Property::Alpha || TargetOf(track).Find<Fadeable>();
+            return track.property != Property::Alpha || TargetOf(track)->Find<Fadeable>();
         });
     });
 }
@@ -53,10 +53,14 @@ void TweenAnimation::Restart() {
     if (unscaled) playing.SetUnscaled();
 
     // Backwards, so that the first of several tracks on one property sets it.
-    for (auto track = tracks.rbegin(); track != tracks.rend(); ++track) SetterOf (*track)(track->from);
+    for (auto track = tracks.rbegin(); track != tracks.rend(); ++track) {
+        if (SceneObject* target = TargetOf(*track)) SetterOf(*target, track->property)(track->from);
+    }
     for (const Track& track : tracks) {
+        SceneObject* target = TargetOf(track);
+        if (!target) continue;
         const auto start = [from = track.from] { return from; };
-        playing.Join(Tweens::To(TargetOf(track), start, SetterOf(track), track.to, track.duration)
+        playing.Join(Tweens::To(*target, start, SetterOf(*target, track.property), track.to, track.duration)
                          .SetEase(track.ease)
                          .SetDelay(track.delay)
                          .SetLoops(track.loops, track.loopType));
@@ -85,13 +89,12 @@ void TweenAnimation::OnDisable() {
     if (autoPlay) playing.Kill();
 }
 
-SceneObject& TweenAnimation::TargetOf(const Track& track) const {
-    return track.target ? *track.target : Object();
+SceneObject* TweenAnimation::TargetOf(const Track& track) const {
+    return track.target ? track.target->Get() : &Object();
 }
 
-std::function<void(float)> TweenAnimation::SetterOf(const Track& track) const {
-    SceneObject& object = TargetOf(track);
-    switch (track.property) {
+std::function<void(float)> TweenAnimation::SetterOf(SceneObject& object, Property property) {
+    switch (property) {
         case Property::Scale: return [&object](float scale) { object.SetLocalScale(scale); };
         case Property::Rotation: return [&object](float degrees) { object.SetLocalRotation(degrees); };
         case Property::X: return AxisSetter(object, 0);

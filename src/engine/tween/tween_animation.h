@@ -41,7 +41,7 @@ private:
     struct Track {
         void Describe(Fields& fields);
 
-        Handle<SceneObject> target;
+        std::optional<Handle<SceneObject>> target;
         Property property = Property::Scale;
         float from = 0;
         float to = 0;
@@ -55,8 +55,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    SceneObject& TargetOf(const Track& track) const;
-    std::function<void(float)> SetterOf(const Track& track) const;
+    /// Null once it is destroyed.
+    SceneObject* TargetOf(const Track& track) const;
+    static std::function<void(float)> SetterOf(SceneObject& object, Property property);
 
     bool autoPlay = false;
     bool unscaled = false;

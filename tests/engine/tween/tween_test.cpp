@@ -210,5 +210,18 @@ objects:
     EXPECT_EQ(group.alpha, 0.5F);
 }
 
+TEST(TweenAnimationTracks, OneWhoseTargetIsGoneIsSkipped) {
+    Testing::TestApp app(R"(
+objects:
+  - name: Panel
+    children: [{name: Badge}]
+    TweenAnimation: {tracks: [{target: Badge, property: Scale, from: 0, to: 2, duration: 1}]})");
+    app.Object("Badge").Destroy();
+    app.Step();
+    app.Get<TweenAnimation>("Panel").Restart();
+    app.Step();
+    EXPECT_EQ(app.Object("Panel").LocalScale(), Vec3(1));
+}
+
 }  // namespace
 }  // namespace Engine
