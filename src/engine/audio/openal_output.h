@@ -50,7 +50,7 @@ private:
         bool IsOneShot() const { return !options.loop && options.id == 0; }
     };
 
-    explicit OpenAlOutput(std::unique_ptr<Device> device);
+    explicit OpenAlOutput(std::unique_ptr<Device> opened);
     /// Takes over `opened`, which may be null.
     static std::unique_ptr<OpenAlOutput> Create(ALCdevice* opened, std::vector<ALCint> attributes);
 

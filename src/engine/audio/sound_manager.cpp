@@ -19,6 +19,12 @@ namespace {
 constexpr std::array kMuteKeys{"engine/muted/effects", "engine/muted/music", "engine/muted/interface",
                                "engine/muted/master"};
 
+std::unique_ptr<AudioOutput> OrSilence(std::unique_ptr<AudioOutput> output) {
+    if (output) return output;
+    Log::Warning("No sound device; the game runs silent");
+    return std::make_unique<SilentOutput>();
+}
+
 }  // namespace
 
 bool SoundManager::Sound::IsOver() const {
@@ -33,15 +39,11 @@ void SoundManager::StopWhere(Predicate matches) {
     std::erase_if(sounds, matches);
 }
 
-SoundManager::SoundManager(std::unique_ptr<AudioOutput> opened, AssetFolder& folder)
-    : output(std::move(opened)) {
-    if (!output) {
-        Log::Warning("No sound device; the game runs silent");
-        output = std::make_unique<SilentOutput>();
-    }
-    output->SetMasterGain(ProjectSettings::Get().masterGain);
+SoundManager::SoundManager(std::unique_ptr<AudioOutput> output, AssetFolder& folder)
+    : output(OrSilence(std::move(output))) {
+    this->output->SetMasterGain(ProjectSettings::Get().masterGain);
     LoadSoundClips(folder);
-    for (const SoundClip* clip : AssetLibrary::Get().All<SoundClip>()) output->Prepare(*clip);
+    for (const SoundClip* clip : AssetLibrary::Get().All<SoundClip>()) this->output->Prepare(*clip);
     for (std::size_t i = 0; i < kMuteKeys.size(); ++i)
         mutedTracks[i] = SaveStore::Get().GetBool(kMuteKeys[i]);
 

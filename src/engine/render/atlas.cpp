@@ -32,6 +32,7 @@ struct Slot {
 /// Places the slots and answers the height that each page needs.
 std::vector<int> Pack(std::vector<Slot>& slots, int side) {
     std::vector<Slot*> tallestFirst;
+    tallestFirst.reserve(slots.size());
     for (Slot& slot : slots) tallestFirst.push_back(&slot);
     std::ranges::stable_sort(tallestFirst, std::greater{}, [](const Slot* slot) { return slot->size.y; });
 

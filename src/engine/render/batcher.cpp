@@ -36,6 +36,7 @@ bool CanShareBatch(const Brush& a, const Brush& b) {
 
 Pixel ToTint(Color color, bool additive) {
     const float alpha = Saturate(color.a) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround
     const auto byte = [&](float share) { return static_cast<std::uint8_t>(Saturate(share) * alpha + 0.5F); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }

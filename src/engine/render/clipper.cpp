@@ -5,7 +5,7 @@ namespace {
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
     const auto mix = [t](float from, float to) {
-        return static_cast<std::uint8_t>(Lerp(from, to, t) + 0.5F);
+        return static_cast<std::uint8_t>(std::lround(Lerp(from, to, t)));
     };
     const Pixel tint{mix(a.tint.r, b.tint.r), mix(a.tint.g, b.tint.g), mix(a.tint.b, b.tint.b),
                      mix(a.tint.a, b.tint.a)};
