@@ -222,13 +222,16 @@ void main() { color = texture(picture, uv).brga; })"}});
 }
 
 TEST_F(Drawing, ABrokenShaderOrPictureStopsTheLaunch) {
+    constexpr std::size_t kLastChunkSize = 12;
+    std::string hollow = FlagPng();
+    hollow.erase(80, hollow.size() - 80 - kLastChunkSize);
     const auto launch = [&] {
-        Show("", {{"shaders/bad.frag", "#version 300 es\nvoid main() { oops }"},
-                  {"art/t/cut.png", FlagPng().substr(0, 80)}});
+        Show("",
+             {{"shaders/bad.frag", "#version 300 es\nvoid main() { oops }"}, {"art/t/hollow.png", hollow}});
     };
     EXPECT_THAT(launch, testing::ThrowsMessage<DataError>(
-                            testing::AllOf(testing::HasSubstr("assets/shaders/bad.frag:"),
-                                           testing::HasSubstr("assets/art/t/cut.png:"))));
+                            testing::AllOf(testing::HasSubstr("assets/shaders/bad.frag:2: shader:"),
+                                           testing::HasSubstr("assets/art/t/hollow.png:"))));
 }
 
 }  // namespace

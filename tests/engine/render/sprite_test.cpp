@@ -53,14 +53,6 @@ TEST(Sprite, BadArtStopsTheLaunch) {
     }
 }
 
-TEST(Shader, AFaultStopsTheLaunchWithItsLine) {
-    const Testing::OffscreenWindow window;
-    TestApp app(TestApp::Setup{.files = {{"shaders/bad.frag", "#version 300 es\n\nvoid main() { oops; }"}}});
-    window.Attach(app);
-    EXPECT_THAT([&] { app.Launch(); },
-                testing::ThrowsMessage<DataError>(testing::HasSubstr("assets/shaders/bad.frag:3: shader:")));
-}
-
 TEST(Camera, ConvertsBetweenTheWorldAndALetterboxedScreen) {
     TestApp app("objects: [{name: Eye, position: [1, 2], Camera: {orthographicSize: 4}}]");
     app.host.Resize({2000, 800});
