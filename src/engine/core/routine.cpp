@@ -58,7 +58,7 @@ RoutineRun::RoutineRun(const Lifetime& owner, Routine routine, bool keepsFailure
     Push(outermost->frame);
 }
 
-RoutineRun::~RoutineRun() {
+RoutineRun::~RoutineRun() {  // NOLINT(bugprone-exception-escape)
     if (!failure || !keepsFailure || wasFailureSeen) return;
     try {
         std::rethrow_exception(failure);

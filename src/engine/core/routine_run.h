@@ -13,7 +13,7 @@ namespace Engine {
 struct RoutineRun {
     RoutineRun(const Lifetime& owner, Routine routine, bool keepsFailure);
     /// Logs the failure of a task that nobody has asked about.
-    ~RoutineRun();
+    ~RoutineRun();  // NOLINT(bugprone-exception-escape): fmt throws only for a bad format
 
     bool IsRunning() const { return !ended && owner.IsAlive(); }
     /// Runs until the innermost routine waits for a frame or the outermost ends.
