@@ -90,7 +90,7 @@ TEST_F(HeroChooseTutorialTest, CopesWithAFullLineUpATopLevelHeroAndACardFarDownT
         SaveHandler::SetHeroSlot(app.Hero(hero), slot++);
     app.Start();
     Follow(1);
-    app.Drag({0, -3}, {0, 3});
+    app.Drag({0, 3}, {0, -3});
 
     ASSERT_TRUE(app.newcomer.Finish());
     EXPECT_TRUE(IsActiveScene(kGameScene));
