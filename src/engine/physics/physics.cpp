@@ -4,6 +4,8 @@
 
 #include <box2d/b2_dynamic_tree.h>
 
+#include "engine/assets/project_settings.h"
+
 namespace Engine {
 namespace {
 
@@ -43,7 +45,10 @@ Collider* Physics::PointTest(Vec2 point, LayerMask layers) {
 }
 
 Collider* Physics::PointerTest(Vec2 point) {
-    return FindAt(point, {~LayerMask::Of({"Ignore Raycast"}).bits}, false);
+    constexpr std::string_view kIgnoredLayer = "Ignore Raycast";
+    const bool hasLayer = std::ranges::count(ProjectSettings::Get().layers, kIgnoredLayer) > 0;
+    const LayerMask ignored = hasLayer ? LayerMask::Of({kIgnoredLayer}) : LayerMask{};
+    return FindAt(point, {~ignored.bits}, false);
 }
 
 // The tree is only as fresh as the last step, and refreshing it would cost more than this walk.

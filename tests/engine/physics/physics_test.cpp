@@ -160,5 +160,10 @@ TEST_F(PhysicsTest, PointTestsRankByLayerAndSeeChangesAtOnce) {
     EXPECT_EQ(NameOf(physics.PointerTest({5, 0})), "nothing");
 }
 
+TEST(PointerHits, NeedNoIgnoredLayerInTheProject) {
+    Testing::TestApp app("objects: [{BoxCollider: {}}]", {}, {{"project.yaml", "scenes: [Main]"}});
+    EXPECT_NE(Physics::Get().PointerTest({0, 0}), nullptr);
+}
+
 }  // namespace
 }  // namespace Engine
