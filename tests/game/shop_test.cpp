@@ -87,6 +87,23 @@ TEST_F(OddGridTest, APieceReturnsFromEdgesHolesLockedCellsAndOtherFoods) {
     EXPECT_NEAR(app.Grid().SpriteRenderer->WorldBounds().Center().x, 0, 1e-4);
 }
 
+/// Picks the piece up and lets go with the middle of its footprint on `goal`.
+void CarryMiddleTo(FightApp& app, const Item& piece, Vec2 goal) {
+    const Vec2 raised = Bot::GripOf(piece) + Vec2(0, 1);
+    app.Press(Bot::GripOf(piece));
+    app.MoveTo(raised);
+    app.RunFor(0.2F);
+    app.MoveTo(raised + goal - Vec2(piece.Object().Position()));
+    app.Release();
+    app.RunFor(0.2F);
+}
+
+TEST_F(OddGridTest, APieceLandsAlsoWhenItsEmptyCornerLiesOverAHole) {
+    const Item& piece = app.Own("sausage_1", {2, 1});
+    CarryMiddleTo(app, piece, glm::mix(CellCenter(0, 1), CellCenter(1, 1), 0.7F));
+    EXPECT_THAT(Cells(), ElementsAre("#....", "# ...", "##...", "....."));
+}
+
 TEST_F(ShopTest, AMergeCostsWhatIsStillUnpaid) {
     enum State { Offer, Free, Owned };
     const int price = PriceOf("carrot_1");

@@ -75,9 +75,11 @@ Engine::Collider* Item::FindDropHit() const {
     using Engine::LayerMask;
     Engine::Physics& physics = Engine::Physics::Get();
     const Vec2 middle = Object().Position();
-    const bool isOverGrid = physics.PointTest(middle, LayerMask::Of({"Tile"})) != nullptr;
-    return physics.PointTest(isOverGrid ? Vec2(Anchor().Position()) : middle,
-                             LayerMask::Of({"Item", "Tile", "Stock"}));
+    const LayerMask targets = LayerMask::Of({"Item", "Tile", "Stock"});
+    Engine::Collider* underMiddle = physics.PointTest(middle, targets);
+    // The middle of a bent footprint may lie over a hole while all its squares are over cells.
+    const bool isAnchorDeciding = !underMiddle || physics.PointTest(middle, LayerMask::Of({"Tile"}));
+    return isAnchorDeciding ? physics.PointTest(Anchor().Position(), targets) : underMiddle;
 }
 
 bool Item::TryDragEndAction(const Engine::Collider* hit) {
