@@ -56,6 +56,13 @@ TEST_F(CombatTest, AnEnemyDiesAndPaysOnceHoweverManyHitsArrive) {
     EXPECT_TRUE(Enemy::Query().empty() && enemy.IsInPool() && !enemy.MarkedForRemoval());
 }
 
+TEST_F(CombatTest, HalfOfTheHardestHitGetsHalfOfTheFontBonus) {
+    Enemy& enemy = app.Spawn({0, 30});
+    enemy.SetMaxHealth(100);
+    enemy.TakeDamage(15, false);
+    EXPECT_EQ(Engine::Scene::Get().FindActive<Engine::TextRenderer>()->fontSize, 44);
+}
+
 TEST_F(CombatTest, AHeroTurnsToTheNearestEnemyInRange) {
     const float reach =
         Hero().AttackRange() + Hero().Collider().radius + app.Spawn({0, 50}).Collider().radius;

@@ -46,7 +46,7 @@ ValueIndicator& Foe<T>::ShowDamageNumber(float amount, bool isCritical, NumberSt
     const ConfigManager& config = ConfigManager::Require();
     const Vec2 scatter = Engine::Random::InsideUnitCircle() * this->Collider().radius * style.scatter;
     const float hardness = Engine::Clamp01(amount / (kHardestHit * this->MaxHealth()));
-    const int fontSize = style.baseFontSize + static_cast<int>(kHardestHitFontBonus * hardness) +
+    const int fontSize = static_cast<int>(style.baseFontSize + kHardestHitFontBonus * hardness) +
                          (isCritical ? kCriticalFontBonus : 0);
 
     ValueIndicator& number = *ValueIndicator::GetFromPool();

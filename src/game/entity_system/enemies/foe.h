@@ -20,7 +20,7 @@ public:
 
 protected:
     struct NumberStyle {
-        int baseFontSize = 0;
+        float baseFontSize = 0;
         /// In collider radii.
         float scatter = 0;
     };
