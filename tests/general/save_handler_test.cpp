@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/save_store.h"
+#include "engine/storage/sqlite.h"
 #include "general/config_manager.h"
 #include "support/fight_app.h"
 
@@ -10,6 +11,13 @@ namespace Dumbwaiter {
 namespace {
 
 using Testing::FightApp;
+
+/// From now on the file takes no write of `key`, as if the game had died just before it.
+void RefuseWritesOf(const Testing::TestApp& app, const std::string& key) {
+    const std::string trigger = "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN new.key = '" + key +
+                                "' BEGIN SELECT RAISE(FAIL, 'no'); END";
+    Engine::Sqlite::Connection(app.SaveFolder() / "save.db", SQLITE_OPEN_READWRITE).Execute(trigger.c_str());
+}
 
 TEST(SaveHandlerTest, NegativeNumbersAreNeitherWrittenNorRead) {
     const Testing::GameApp app;
@@ -37,6 +45,26 @@ TEST(SaveHandlerTest, AnUpgradeIsWholeBeforeAnyoneHearsOfIt) {
     app.Boot();
     EXPECT_EQ(Engine::SaveStore::Get().GetInt("SoftCurrency", -1), 0);
     EXPECT_EQ(Engine::SaveStore::Get().GetInt("HeroData_Basil_Level"), 2);
+}
+
+TEST(SaveHandlerTest, AnUpgradesPriceIsNotKeptWithoutItsLevel) {
+    Testing::GameApp app;
+    SaveHandler::SetSoftCurrency(9999);
+    RefuseWritesOf(app, "HeroData_Basil_Level");
+    SaveHandler::UpgradeHero(&FightApp::Asset<HeroConfig>("heroes/basil"));
+    EXPECT_LT(SaveHandler::SoftCurrency(), 9999);
+    app.Boot();
+    EXPECT_EQ(SaveHandler::SoftCurrency(), 9999);
+}
+
+TEST(SaveHandlerTest, AWonLevelIsNotKeptWithoutItsEarnings) {
+    FightApp app;
+    app.OpenShop();
+    RefuseWritesOf(app, "SoftCurrency");
+    app.Fight().EndGame(true);
+    EXPECT_EQ(SaveHandler::GameReachedLevel(), 1);
+    app.Boot();
+    EXPECT_EQ(SaveHandler::GameReachedLevel(), 0);
 }
 
 TEST(SaveHandlerTest, SlotsSkipEmptyTextsAndUnknownHeroes) {
