@@ -25,7 +25,7 @@ void UnsharpSharpenFeature::Describe(Engine::Fields& fields) {
 void UnsharpSharpenFeature::Create() {
     if (!settings.shader) settings.shader = Engine::Shader::Find(kShaderName);
     if (!settings.shader) return;
-    _mat = std::make_unique<Engine::PassMaterial>(settings.shader);
+    _mat = std::make_unique<Engine::PassMaterial>(Engine::PassMaterial{settings.shader, {}});
     _pass = std::make_unique<Pass>(_mat.get(), settings.passEvent);
 }
 
