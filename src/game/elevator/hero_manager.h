@@ -21,6 +21,9 @@ public:
     void SpawnHero(std::span<const HeroConfig* const> heroes);
     /// Rebuilds every boost from the grid and updates the heroes' stats.
     void CheckBoosts();
+    /// An unknown key changes nothing.
+    static void AdjustMultiplier(SessionModifiers& sessionModifiers, std::string_view key,
+                                 const CVSessionRewardValue& value);
 
     /// Children of this object.
     std::vector<Handle<SceneObject>> HeroSlots;
@@ -30,9 +33,6 @@ public:
 private:
     void Spawn(const HeroConfig& config, std::size_t slot);
     void ApplyBoosts(const ItemData& item);
-    /// An unknown key changes nothing.
-    static void AdjustMultiplier(SessionModifiers& sessionModifiers, std::string_view key,
-                                 const CVSessionRewardValue& value);
 
     /// The row's height above the grid's top edge.
     float offsetY = -0.45F;
