@@ -130,7 +130,7 @@ TEST_F(ShopTest, AMergeCostsWhatIsStillUnpaid) {
         EXPECT_EQ(pieces[1]->IsBought(), c.endsBought);
         EXPECT_EQ(Purse(), 100 - c.spent);
     }
-    EXPECT_THAT(Cells(), ElementsAre("##...", "##...", ".....", "....."));
+    EXPECT_THAT(Cells(), ElementsAre("#....", "#....", "#....", "#...."));
 }
 
 TEST_F(ShopTest, AnyOverlapMergesButTheHighestTierNever) {

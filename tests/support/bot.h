@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "game/elevator/item.h"
@@ -14,6 +15,8 @@ public:
 
     enum class Style { Sensible, BuysNothing };
 
+    static constexpr int kMaxFloors = 10;
+
     struct Run {
         bool ended = false;
         bool won = false;
@@ -23,13 +26,19 @@ public:
         /// Of the shops from the second floor on: how many there were, and how many had an affordable offer.
         int paidShops = 0;
         int affordableShops = 0;
+        /// The line-up's mean share of its health after each floor, the fallen counting as none.
+        std::array<float, kMaxFloors> healthAfterFloor{};
+        float healthLeft = 0;
+        float bossSeconds = 0;
+        /// Of the foods on the grid at the end.
+        int highestTier = 0;
     };
 
     explicit Bot(TestApp& app, Style style = Style::Sensible) : app(app), style(style) {}
 
     /// Plays the fight scene from wherever it stands until the end panel shows.
     Run PlayRun(float maxSeconds = 900);
-    /// Buys, merges and rerolls for as long as that is worth while.
+    /// Buys, merges, replaces and rerolls for as long as that is worth while.
     void Shop();
 
     /// Until the tray stands still and takes input; false when the run ends instead.
@@ -44,14 +53,16 @@ public:
     /// Leaves the end panel.
     void Continue();
 
-    /// The first place where the piece would lie on free cells.
-    static std::optional<Engine::Vec2i> FindRoom(const Item& piece);
+    /// The snuggest place where the piece would lie on free cells, or on those of `leaving`.
+    static std::optional<Engine::Vec2i> FindRoom(const Item& piece, const Item* leaving = nullptr);
     /// A world point by which the piece can be picked up.
     static Engine::Vec2 GripOf(const Item& piece);
 
 private:
     /// Drags the piece until `part` of it is over `goal`, and lets go.
     void Carry(Item& piece, const Engine::SceneObject& part, Engine::Vec2 goal);
+    /// Answers how long it lasted; 0 at once while floors remain.
+    float WatchBossFight(float maxSeconds);
     bool TryMergeOnGrid();
     bool TryBuy();
     bool TryReroll();

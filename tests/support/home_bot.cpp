@@ -1,0 +1,120 @@
+#include "support/home_bot.h"
+
+#include "general/config_manager.h"
+#include "general/save_handler.h"
+#include "general/scene_names.h"
+#include "home/home_screen.h"
+#include "home/ui_manager.h"
+
+namespace Testing {
+namespace {
+
+using namespace Dumbwaiter;
+using namespace Dumbwaiter::Home;
+
+constexpr float kSettleSeconds = 0.4F;
+
+void Check(bool tookEffect, const std::string& step) {
+    if (!tookEffect) throw std::runtime_error("the bot could not " + step);
+}
+
+HeroesController& Cards() {
+    return *UIManager::Require().heroesController;
+}
+
+const HeroObject& CardOf(const HeroConfig& hero) {
+    for (const Handle<HeroObject>& card : Cards().heroObjects) {
+        if (card->GetHeroConfig() == &hero) return *card;
+    }
+    throw std::out_of_range("no card for " + hero.SaveKey);
+}
+
+bool IsAmong(const HeroConfig* hero, const HomeBot::Heroes& heroes) {
+    return std::ranges::count(heroes, hero) > 0;
+}
+
+}  // namespace
+
+HomeBot::Heroes HomeBot::LineUp() {
+    Heroes heroes;
+    for (int slot = 0; slot < ConfigManager::HeroSlotCount; ++slot) {
+        if (const HeroConfig* hero = ConfigManager::Require().GetHeroBySlot(slot)) heroes.push_back(hero);
+    }
+    return heroes;
+}
+
+void HomeBot::OpenTab(Tab tab) {
+    const FooterButton& button = *FooterController::Require().FooterButtons.At(tab);
+    if (!button.IsOpen()) Click(button.Button->Object());
+    Check(button.IsOpen(), "open a tab");
+}
+
+void HomeBot::Field(const Heroes& heroes) {
+    for (const HeroConfig* hero : LineUp()) {
+        if (!IsAmong(hero, heroes)) ToggleSelected(*hero);
+    }
+    for (const HeroConfig* hero : heroes) {
+        if (!IsAmong(hero, LineUp())) ToggleSelected(*hero);
+    }
+    Check(std::ranges::is_permutation(heroes, LineUp()), "change the line-up");
+}
+
+void HomeBot::Upgrade(const HeroConfig& hero) {
+    const int level = SaveHandler::GetHeroLevel(hero);
+    OpenPanel(hero);
+    Click(Cards().HeroPanel->UpgradeButton().Object());
+    Click(app.Object("HeroPanel/CloseButton"));
+    Check(SaveHandler::GetHeroLevel(hero) == level + 1, "upgrade " + hero.SaveKey);
+}
+
+void HomeBot::SpendEarnings() {
+    const auto lowest = [] {
+        return std::ranges::min(LineUp(), {},
+                                [](const HeroConfig* hero) { return SaveHandler::GetHeroLevel(*hero); });
+    };
+    while (SaveHandler::CanUpgradeHero(lowest())) Upgrade(*lowest());
+}
+
+void HomeBot::Play(int levelIndex) {
+    constexpr float kOneCard = 4.5F;
+    constexpr float kGlideSeconds = 1;
+    OpenTab(Tab::Home);
+    app.RunFor(kGlideSeconds);
+    const LevelSelector& carousel = *HomeScreen::Require().LevelSelector;
+    for (int pulls = std::abs(levelIndex - carousel.CurrentItem); pulls > 0; --pulls) {
+        Pull({levelIndex > carousel.CurrentItem ? -kOneCard : kOneCard, 0});
+        app.RunFor(kGlideSeconds);
+    }
+    Check(carousel.CurrentItem == levelIndex, "centre its level");
+    Click(HomeScreen::Require().PlayButton->Object());
+    Check(Engine::Scene::Get().Name() == kGameScene, "start its level");
+}
+
+void HomeBot::Click(const SceneObject& object) {
+    app.Tap(object);
+    app.RunFor(kSettleSeconds);
+}
+
+void HomeBot::Pull(Vec2 distance) {
+    app.Press(-0.5F * distance);
+    app.MoveTo(0.5F * distance);
+    app.RunFor(kSettleSeconds);
+    app.Release();
+    app.RunFor(kSettleSeconds);
+}
+
+void HomeBot::OpenPanel(const HeroConfig& hero) {
+    constexpr float kClearOfTheBars = 5;
+    OpenTab(Tab::Heroes);
+    const SceneObject& portrait = CardOf(hero).SelectButton().Object();
+    if (const float y = portrait.Position().y; std::abs(y) > kClearOfTheBars) Pull({0, -y});
+    Click(portrait);
+    Check(Cards().HeroPanel->Object().IsActive(), "open the panel of " + hero.SaveKey);
+}
+
+void HomeBot::ToggleSelected(const HeroConfig& hero) {
+    OpenPanel(hero);
+    Click(Cards().HeroPanel->SelectButton().Object());
+}
+
+}  // namespace Testing
