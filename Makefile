@@ -2,7 +2,7 @@
 SOURCES = $(shell find src tests $(wildcard bench) -name '*.h' -o -name '*.cpp')
 JOBS := $(shell nproc)
 
-.PHONY: all run test packages format check-format tidy clean
+.PHONY: all run test balance packages format check-format tidy clean
 
 all: build/release/build.ninja
 	cmake --build --preset release --target dumbwaiter
@@ -13,6 +13,10 @@ run: all
 test: check-format all build/sanitize/build.ninja
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
+
+balance: build/release/build.ninja
+	cmake --build --preset release --target dumbwaiter_balance
+	build/release/dumbwaiter_balance $(JOBS)
 
 packages:
 	@tools/install_packages.sh

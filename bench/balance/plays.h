@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+#include "support/bot.h"
+
+/// The games that the report is made of. Each starts on a new save, just after the tutorials.
+namespace Balance {
+
+using Testing::Bot;
+
+inline constexpr int kLevelsInAPass = 5;
+inline constexpr int kCampaignLevels = 2 * kLevelsInAPass;
+
+struct Attempt {
+    int levelIndex = 0;
+    Bot::Run run;
+};
+
+/// Two passes through the levels, or as far as `kMaxAttempts` go.
+struct Campaign {
+    static constexpr int kMaxAttempts = 60;
+
+    std::span<const Attempt> Attempts() const { return std::span(attempts).first(attemptCount); }
+    /// Over the level indices from `first` up to but without `last`.
+    int AttemptsAt(int first, int last) const;
+
+    std::array<Attempt, kMaxAttempts> attempts{};
+    std::size_t attemptCount = 0;
+    int levelsCleared = 0;
+};
+
+/// With every hero that is unlocked by then, each at `heroLevel`.
+Bot::Run PlayLevel(int levelIndex, Bot::Style style, int heroLevel, int seed);
+/// Always plays the highest level and spends all it earns. On even seeds it keeps its first four heroes, on
+/// odd ones it fields the newest.
+Campaign PlayCampaign(int seed);
+
+}  // namespace Balance
