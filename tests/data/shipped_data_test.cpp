@@ -167,6 +167,8 @@ TEST_F(ShippedDataTest, EveryFoodHeroAndEnemyIsListedAndTurnsUp) {
             for (const ItemData* food = offered; food && weight > 0; food = food->NextTier)
                 foods.insert(food);
         }
+    }
+    for (const LevelData* level : All<LevelData>()) {
         for (const WaveData* wave : level->Waves) {
             for (const WaveData::SubWave& subWave : wave->SubWaves) {
                 for (const auto& group : subWave.units) enemies.insert(group.Enemy);
