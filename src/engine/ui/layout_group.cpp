@@ -84,11 +84,13 @@ void GridLayoutGroup::Arrange() {
         RequireRectangle(Object()).Size().x - static_cast<float>(padding.left + padding.right);
     int columns = std::max(1, static_cast<int>((width + spacing) / pitch.x));
     if (maxColumns > 0) columns = std::min(columns, maxColumns);
+    const auto& cells = Cells();
+    columns = std::clamp(static_cast<int>(cells.size()), 1, columns);
     const float margin = (width + spacing - static_cast<float>(columns) * pitch.x) / 2;
     const Vec2 corner = Vec2(padding.left, padding.top) + Vec2(margin, 0);
 
     int index = 0;
-    for (RectTransform* cell : Cells()) {
+    for (RectTransform* cell : cells) {
         const Vec2 distance = corner + Vec2(index % columns, index / columns) * pitch;
         cell->sizeDelta = cellSize;
         PlaceCell(*cell, 0, distance.x);
