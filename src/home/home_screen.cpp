@@ -8,6 +8,9 @@
 namespace Dumbwaiter::Home {
 namespace {
 
+/// Far beyond any play. A garbled save or a slip in the debug console must not ask for millions of cards.
+constexpr int kHighestListedLevel = 2000;
+
 void RefillAvailableHeroes() {
     ConfigManager& config = ConfigManager::Require();
     config.AvailableHeroesList.clear();
@@ -51,7 +54,8 @@ Routine HomeScreen::Start() {
 void HomeScreen::CreateLevelCards() {
     const ConfigManager& config = ConfigManager::Require();
     const int levelCount = static_cast<int>(config.Levels.size());
-    for (int index = 0; index - levelCount < SaveHandler::GameReachedLevel(); ++index) {
+    const int cardCount = std::min(SaveHandler::GameReachedLevel(), kHighestListedLevel) + levelCount;
+    for (int index = 0; index < cardCount; ++index) {
         levelPreview.Instantiate(&LevelSelector->ContentPanel->Object()).Set(config.LevelAt(index), index);
     }
 }

@@ -45,6 +45,12 @@ TEST_F(CarouselTest, ALongGlideInSlowFramesEndsOnTheReachedLevel) {
     ExpectCentred(500);
 }
 
+TEST_F(CarouselTest, AnAbsurdReachedLevelStillOpens) {
+    SaveHandler::SetGameReachedLevel(INT_MAX);
+    app.Open("Home");
+    EXPECT_LT(app.Object("Carousel/Cards").Children().size(), 3000U);
+}
+
 TEST_F(CarouselTest, SnapsToTheNearestCardAndPlaysOnlyUnlockedOnes) {
     app.OpenHome(1);
     Pull(-3);
