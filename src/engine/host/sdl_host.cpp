@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <langinfo.h>
 
 #include "engine/audio/openal_output.h"
@@ -41,8 +45,16 @@ void ChooseVideoDriver(bool offscreen) {
     }
 }
 
+/// glibc gives each thread a heap of its own, where what the decoding threads free would lie unused.
+void ShareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 struct Library {
     explicit Library(bool offscreen) {
+        ShareOneHeap();
         ChooseVideoDriver(offscreen);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
