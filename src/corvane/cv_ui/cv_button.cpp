@@ -42,9 +42,20 @@ void CVButton::LockAll(bool isLocked) {
 
 void CVButton::OnFirstFrame() {
     globalLock->_lockAllButtons.Subscribe(*this, [this](bool isLocked) { Lock(isLocked); });
+    hasStarted = true;
+    CatchUpWithLockAll();
+    Button::OnFirstFrame();
+}
+
+void CVButton::OnPointerClick(const Engine::PointerEvent& event) {
+    // One tap can open a panel and the next hit a button on it, all before that button's first frame.
+    if (!hasStarted) CatchUpWithLockAll();
+    Button::OnPointerClick(event);
+}
+
+void CVButton::CatchUpWithLockAll() {
     const bool ownLockIsNewer = lockedAfter == globalLock->calls;
     Lock(ownLockIsNewer ? IsLocked : globalLock->_isLockAllButtons);
-    Button::OnFirstFrame();
 }
 
 void CVButton::ShowState() {

@@ -23,6 +23,8 @@ public:
     /// Overwrites every button's lock, also of those that start later or in another scene.
     static void LockAll(bool isLocked);
 
+    void OnPointerClick(const Engine::PointerEvent& event) override;
+
     /// Writing it directly shows only at the next `SetInteractable`.
     bool IsLocked = false;
 
@@ -30,6 +32,7 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    void CatchUpWithLockAll();
     void ShowState();
 
     /// Optional: takes the state's colour, when there is a transition.
@@ -42,6 +45,7 @@ private:
     std::optional<bool> _interactable;
     /// How many `LockAll` calls had been made at the last `Lock`.
     std::optional<int> lockedAfter;
+    bool hasStarted = false;
 };
 
 }  // namespace Corvane

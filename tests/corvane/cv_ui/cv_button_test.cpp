@@ -52,6 +52,14 @@ TEST_F(CVButtons, UnlockingRestoresWhatWasLastAskedFor) {
     EXPECT_EQ(Usable(), "PlaySoon");
 }
 
+TEST_F(CVButtons, LockAllStopsAClickThatComesBeforeTheFirstFrame) {
+    int clicks = 0;
+    Button("Play").onClick.Subscribe(Button("Play"), [&] { ++clicks; });
+    CVButton::LockAll(true);
+    Button("Play").OnPointerClick({});
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(CVButtons, ShowTheirStateOnLabelOrGroup) {
     app.Step();
     for (const bool locked : {true, false}) {
