@@ -53,6 +53,14 @@ Handle<HeroObject> CardOf(const HeroConfig& hero) {
     return {};
 }
 
+/// They would fill slots that no card accounts for.
+void BenchHeroesWithoutCard() {
+    for (int slot = 0; slot < ConfigManager::HeroSlotCount; ++slot) {
+        const HeroConfig* hero = ConfigManager::Require().GetHeroBySlot(slot);
+        if (hero && !CardOf(*hero)) SaveHandler::EmptyHeroSlot(slot);
+    }
+}
+
 /// Another hero that can join the line-up. Where none can, one is taken out of it first.
 Handle<HeroObject> PrepareCardToSelect(const Handle<HeroObject>& firstPlayCard) {
     std::vector<Handle<HeroObject>> cards = Heroes().heroObjects;
@@ -107,6 +115,7 @@ Routine TutorialManager::HeroChooseTutorial() {
     co_await AskToOpenTab(FooterController::Type::Heroes);
     co_await NextFrame{};
     while (Heroes().heroObjects.empty()) co_await NextFrame{};
+    BenchHeroesWithoutCard();
     const Handle<HeroObject> firstPlayCard = CardOf(*firstPlayHero);
     const Handle<HeroObject> cardToSelect = PrepareCardToSelect(firstPlayCard);
     TopUpForUpgrade(*firstPlayHero);

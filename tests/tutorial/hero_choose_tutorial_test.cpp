@@ -97,5 +97,14 @@ TEST_F(HeroChooseTutorialTest, CopesWithAFullLineUpATopLevelHeroAndACardFarDownT
     EXPECT_EQ(SlotOf("miso"), 0);
 }
 
+TEST_F(HeroChooseTutorialTest, CopesWithALineUpOfHeroesThatAreNotUnlocked) {
+    int slot = 0;
+    for (const char* hero : {"miso", "brulee", "sorbet", "volta"})
+        SaveHandler::SetHeroSlot(app.Hero(hero), slot++);
+    app.Start();
+    ASSERT_TRUE(app.newcomer.Finish());
+    EXPECT_EQ(SlotOf("pepper"), 0);
+}
+
 }  // namespace
 }  // namespace Dumbwaiter
