@@ -123,6 +123,16 @@ TEST(BossTest, GivingUpDuringTheBossFightBringsTheThemeBack) {
     EXPECT_TRUE(!sounds.IsPlaying(666) && sounds.IsPlaying(777));
 }
 
+TEST(EndPanelTest, ReplacesSettingsThatOpenedAsTheRunEnded) {
+    FightApp app;
+    app.OpenShop();
+    app.Tap(app.Object("SettingsButton"));
+    ASSERT_TRUE(app.Object("SettingsPanel").IsActive());
+    app.Fight().EndGame(true);
+    EXPECT_FALSE(app.Object("SettingsPanel").IsActive());
+    EXPECT_EQ(Engine::Time::Scale(), 0);
+}
+
 TEST(BossTest, EachThresholdCallsOnceAndMinionsOutliveTheBoss) {
     FightApp app(kBossAtOnce, BossWith(R"(
 MinionSpawnByHealthPercent:

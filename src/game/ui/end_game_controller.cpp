@@ -54,6 +54,8 @@ void EndGameController::ShowEndGame(bool isVictory, int softCurrencyAmount) {
 
     ShowOutcome(isVictory);
     CreateSoftCurrencyReward(softCurrencyAmount);
+    // A run can still end in the frame in which the settings open.
+    UIManager::Require().SettingsController->Object().SetActive(false);
     Object().SetActive(true);
     endGameAnimation->Restart();
     Engine::Time::SetScale(0);
