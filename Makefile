@@ -2,7 +2,7 @@
 SOURCES = $(shell find src tests $(wildcard bench) -name '*.h' -o -name '*.cpp')
 JOBS := $(shell nproc)
 
-.PHONY: all run test balance packages format check-format tidy clean
+.PHONY: all run test balance bench soak packages format check-format tidy clean
 
 all: build/release/build.ninja
 	cmake --build --preset release --target dumbwaiter
@@ -17,6 +17,15 @@ test: check-format all build/sanitize/build.ninja
 balance: build/release/build.ninja
 	cmake --build --preset release --target dumbwaiter_balance
 	build/release/dumbwaiter_balance $(JOBS)
+
+# The display is for the launches of the real program.
+bench: build/release/build.ninja
+	cmake --build --preset release --target dumbwaiter_bench
+	xvfb-run -a -s "-screen 0 1280x1200x24" build/release/dumbwaiter_bench
+
+soak: build/sanitize/build.ninja
+	cmake --build --preset sanitize --target dumbwaiter_soak
+	tests/soak/soak.sh build/sanitize/dumbwaiter_soak $(JOBS) $(SEED)
 
 packages:
 	@tools/install_packages.sh
