@@ -122,5 +122,15 @@ TEST_F(SharedInterfaceTest, GivingUpLosesTheFightAndLeavesTimeStopped) {
     EXPECT_EQ(Engine::Time::Scale(), 0);
 }
 
+TEST(SettingsPause, DoesNotOutliveItsScene) {
+    Testing::GameApp app;
+    Testing::GameApp::SkipTutorials();
+    app.Open("Home");
+    app.Tap(app.Object("SettingsButton"));
+    ASSERT_EQ(Engine::Time::Scale(), 0);
+    app.Open("Game");
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
 }  // namespace
 }  // namespace Dumbwaiter

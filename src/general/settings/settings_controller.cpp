@@ -67,6 +67,13 @@ void SettingsController::CheckHaptic() {
     if (hapticSetting) hapticSetting->SetActive(Engine::Haptics::Get().enabled);
 }
 
+void SettingsController::OnCreate() {
+    // Two fingers can tap Play and the gear in one frame, and the next scene must not begin paused.
+    Engine::Scene::Get().onUnloading.Subscribe(*this, [this] {
+        if (Object().IsActive()) CloseSettings();
+    });
+}
+
 void SettingsController::OnFirstFrame() {
     Bind(returnToMenuButton, [this] { ReturnToMenu(); });
     Bind(backButton, [this] { CloseSettings(); });

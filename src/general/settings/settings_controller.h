@@ -24,6 +24,7 @@ public:
     void CheckHaptic();
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
     void Bind(const Handle<Engine::Button>& button, Event<>::Callback action);
     void Bind(const Handle<SettingToggle>& toggle, Event<>::Callback action);
