@@ -22,10 +22,6 @@ Rect SpriteRenderer::WorldBounds() const {
     return Object().LocalToWorld().Bounds(LocalArea());
 }
 
-float SpriteRenderer::MaterialFloat(ShaderProperty property) const {
-    return floats.Get(property);
-}
-
 void SpriteRenderer::SetMaterialFloat(ShaderProperty property, float value) {
     floats.Set(property, value);
 }

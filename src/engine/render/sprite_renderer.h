@@ -21,7 +21,6 @@ public:
     Rect WorldBounds() const;
 
     /// Shader parameters of this renderer alone; 0 until set. See assets/shaders/sprite_effects.frag.
-    float MaterialFloat(ShaderProperty property) const;
     void SetMaterialFloat(ShaderProperty property, float value);
 
     /// Null draws nothing.

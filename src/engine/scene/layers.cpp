@@ -42,10 +42,6 @@ Layer Layer::Named(std::string_view name) {
     return {IndexOf(PhysicsLayers(), name)};
 }
 
-const std::string& Layer::Name() const {
-    return PhysicsLayers().at(index);
-}
-
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
     LayerMask mask;
     for (const std::string_view name : names) mask.bits |= 1U << Layer::Named(name).index;

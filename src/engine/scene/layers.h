@@ -12,7 +12,6 @@ class Reader;
 /// A physics layer of the project's settings. Code that names an unknown one gets `std::invalid_argument`.
 struct Layer {
     static Layer Named(std::string_view name);
-    const std::string& Name() const;
     bool operator==(const Layer&) const = default;
 
     int index = 0;

@@ -39,8 +39,6 @@ float Evaluate(Ease ease, float t) {
     const float rest = 1 - t;
     switch (ease) {
         case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
         case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;
         case Ease::InQuad: return Square(t);
         case Ease::OutQuad: return 1 - Square(rest);

@@ -6,8 +6,6 @@ namespace Engine {
 
 enum class Ease {
     Linear,
-    InSine,
-    OutSine,
     InOutSine,
     InQuad,
     OutQuad,
@@ -27,8 +25,6 @@ float Evaluate(Ease ease, float t);
 constexpr auto EnumEntries(Ease) {
     using enum Ease;
     return EnumTable<Ease>({{"Linear", Linear},
-                            {"InSine", InSine},
-                            {"OutSine", OutSine},
                             {"InOutSine", InOutSine},
                             {"InQuad", InQuad},
                             {"OutQuad", OutQuad},
