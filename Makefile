@@ -37,7 +37,7 @@ check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
 tidy: build/release/build.ninja
-	run-clang-tidy -quiet -p build/release -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '/src/'
+	run-clang-tidy -quiet -p build/release -j $(JOBS) '/src/'
 
 clean:
 	rm -rf build
