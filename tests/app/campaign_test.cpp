@@ -18,7 +18,6 @@ using Tab = HomeBot::Tab;
 
 /// Whether a level can be won is `make balance`'s question; here the heroes are strong enough to see it all.
 constexpr int kVeteranLevel = 25;
-constexpr int kLevelCount = 5;
 
 template <class T>
 const T& Shipped(const std::string& path) {
@@ -83,27 +82,25 @@ TEST_F(CampaignTest, AWinIsEnjoyedAtHomeAndAllOfItOutlastsARelaunch) {
     EXPECT_THAT(app.warnings, testing::IsEmpty());
 }
 
-struct LevelTest : CampaignTest, testing::WithParamInterface<int> {};
-
-TEST_P(LevelTest, IsPlayedToItsEndByTheNewestHeroes) {
-    SaveHandler::SetGameReachedLevel(GetParam());
+TEST_F(CampaignTest, EveryLevelIsPlayedToItsEndByTheNewestHeroes) {
     app.Open("Home");
     const ConfigManager& config = ConfigManager::Require();
-    ASSERT_EQ(std::ssize(config.Levels), kLevelCount);
-    HomeBot::Heroes heroes = config.AvailableHeroesList;
-    while (heroes.size() > ConfigManager::HeroSlotCount) heroes.erase(heroes.begin());
-    for (const HeroConfig* hero : heroes) SaveHandler::SetHeroLevel(*hero, kVeteranLevel);
-    home.Field(heroes);
+    for (const HeroConfig* hero : config.HeroList) SaveHandler::SetHeroLevel(*hero, kVeteranLevel);
+    for (int level = 0; level < std::ssize(config.Levels); ++level) {
+        SCOPED_TRACE(config.LevelAt(level).Style->DisplayName);
+        HomeBot::Heroes heroes = config.AvailableHeroesList;
+        while (heroes.size() > ConfigManager::HeroSlotCount) heroes.erase(heroes.begin());
+        home.Field(heroes);
 
-    home.Play(GetParam());
-    const Bot::Run run = bot.PlayRun();
-    EXPECT_TRUE(run.won);
-    EXPECT_GE(run.highestTier, 2);
-    EXPECT_EQ(SaveHandler::GameReachedLevel(), GetParam() + 1);
+        home.Play(level);
+        const Bot::Run run = bot.PlayRun();
+        ASSERT_TRUE(run.won);
+        EXPECT_GE(run.highestTier, 2);
+        ASSERT_EQ(SaveHandler::GameReachedLevel(), level + 1);
+        bot.Continue();
+    }
     EXPECT_THAT(app.warnings, testing::IsEmpty());
 }
-
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelTest, testing::Range(0, kLevelCount));
 
 TEST_F(CampaignTest, TheTutorialsLevelIsWonByOneHeroWithoutAnyFood) {
     SaveHandler::EmptyHeroSlot(1);

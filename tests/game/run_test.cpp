@@ -81,13 +81,15 @@ TEST(RunTest, ADefeatIsReportedAsOneAndKeepsItsEarnings) {
 
 TEST(RunTest, LevelsRepeatWhileTheirDifficultyGoesOnGrowing) {
     FightApp app;
-    SaveHandler::SetGameCurrentLevel(5);
-    SaveHandler::SetGameReachedLevel(7);
+    app.Open("Home");
+    const int levelCount = static_cast<int>(ConfigManager::Require().Levels.size());
+    SaveHandler::SetGameCurrentLevel(2 * levelCount);
+    SaveHandler::SetGameReachedLevel(3 * levelCount);
     app.OpenShop();
     EXPECT_EQ(&app.Fight().CurrentLevel(), ConfigManager::Require().Levels[0]);
-    EXPECT_EQ(app.Spawn({0, 40}, "test/weakling").Health(), 2 + 2 * 0.25F);
+    EXPECT_EQ(app.Spawn({0, 40}, "test/weakling").Health(), 1 + 0.25F * static_cast<float>(levelCount));
     app.Fight().EndGame(true);
-    EXPECT_EQ(SaveHandler::GameReachedLevel(), 7);
+    EXPECT_EQ(SaveHandler::GameReachedLevel(), 3 * levelCount);
 }
 
 TEST(RunTest, TheSameSeedGivesTheSameRun) {

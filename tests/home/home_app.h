@@ -17,13 +17,14 @@ namespace Testing {
 /// The shipped home scene with the tutorials done. Seed the save, then call `OpenHome`.
 class HomeApp : public GameApp {
 public:
-    explicit HomeApp(Files replacedFiles = {}) : GameApp(std::move(replacedFiles)) { SkipTutorials(); }
+    explicit HomeApp(Files replacedFiles = {}) : GameApp(WithFixedRoster(std::move(replacedFiles))) {
+        SkipTutorials();
+    }
 
     /// A shipped file with the first `from` in it changed.
     static Files Edited(const std::string& file, const std::string& from, const std::string& to) {
-        std::stringstream text;
-        text << std::ifstream(BuiltAssets() / file).rdbuf();
-        return {{file, text.str().replace(text.str().find(from), from.size(), to)}};
+        std::string text = Shipped(file);
+        return {{file, text.replace(text.find(from), from.size(), to)}};
     }
 
     void OpenHome(int reachedLevel = 0) {
@@ -44,6 +45,24 @@ public:
 
 private:
     static constexpr float kSettleSeconds = 0.4F;
+
+    static std::string Shipped(const std::string& file) {
+        std::stringstream text;
+        text << std::ifstream(BuiltAssets() / file).rdbuf();
+        return text.str();
+    }
+
+    /// The tests name the cards that they expect, which a designer's new hero must not upset.
+    static Files WithFixedRoster(Files files) {
+        const std::string file = "templates/managers.yaml";
+        std::string text = Shipped(file);
+        const std::size_t start = text.find("HeroList: [");
+        text.replace(start, text.find(']', start) - start,
+                     "HeroList: [heroes/basil, heroes/pepper, heroes/miso, heroes/brulee, heroes/sorbet, "
+                     "heroes/volta");
+        files.emplace(file, text);
+        return files;
+    }
 };
 
 }  // namespace Testing
