@@ -61,6 +61,11 @@ TEST(BadDataTest, EveryBrokenRuleIsListedWithItsFileAndLine) {
     }
 }
 
+TEST(BadDataTest, APooledTemplateWithoutItsComponentStopsTheLaunch) {
+    const Testing::Files files{{"templates/fight/hit_effect.yaml", "name: Bare"}};
+    EXPECT_THROW(Testing::GameApp{files}, Engine::DataError);
+}
+
 }  // namespace
 
 }  // namespace Dumbwaiter

@@ -34,6 +34,8 @@ public:
         Codec<const TemplateAsset*>::Read(reader, value.asset);
         if (value.asset && !Within(value.asset->Root())) {
             reader.Fail('"' + value.asset->Path() + "\" has no " + ShortTypeName(typeid(T)));
+            // Other files' checks still run, and may look at the prototype.
+            value.asset = nullptr;
         }
     }
 
