@@ -120,8 +120,9 @@ std::vector<std::vector<fs::path>> ListAssets() {
     return kinds;
 }
 
-/// Answers whether the launch was refused.
-bool LaunchOnDamagedAsset(const fs::path& name, const Testing::OffscreenWindow& window, Dice& dice) {
+enum class Outcome { Played, Refused, Stopped };
+
+Outcome LaunchOnDamagedAsset(const fs::path& name, const Testing::OffscreenWindow& window, Dice& dice) {
     fmt::print("{}\n", name.string());
     std::fflush(stdout);
     try {
@@ -137,11 +138,15 @@ bool LaunchOnDamagedAsset(const fs::path& name, const Testing::OffscreenWindow& 
             Engine::Ogg::Decode(
                 Testing::FightApp::Asset<Engine::SoundClip>(name.stem().string()).OggVorbis());
         LookAround(app);
-        return false;
+        return Outcome::Played;
     } catch (const Engine::DataError& error) {
         Require(std::string_view(error.what()).starts_with("assets/"), "no file is named in: {}",
                 error.what());
-        return true;
+        return Outcome::Refused;
+    } catch (const std::logic_error& error) {
+        // A scene cut between two objects is still well formed. `main` logs what it lacks, and exits.
+        if (!std::string_view(error.what()).starts_with("There is no ")) throw;
+        return Outcome::Stopped;
     }
 }
 
@@ -159,10 +164,11 @@ void DamagedAssets(std::uint64_t seed, int launches) {
     Dice dice(seed);
     const Testing::OffscreenWindow window({135, 240});
     const auto kinds = ListAssets();
-    int refused = 0;
+    std::map<Outcome, int> counts;
     for (int launch = 0; launch < launches; ++launch)
-        refused += LaunchOnDamagedAsset(dice.Pick(dice.Pick(kinds)), window, dice) ? 1 : 0;
-    fmt::print("{} damaged assets: {} refused, {} played with\n", launches, refused, launches - refused);
+        ++counts[LaunchOnDamagedAsset(dice.Pick(dice.Pick(kinds)), window, dice)];
+    fmt::print("{} damaged assets: {} refused, {} stopped for a missing part, {} played with\n", launches,
+               counts[Outcome::Refused], counts[Outcome::Stopped], counts[Outcome::Played]);
 }
 
 }  // namespace Soak
