@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/storage/sqlite.h"
@@ -27,6 +28,16 @@ void RejectStump(const fs::path& path) {
     const std::uintmax_t size = fs::file_size(path, missing);
     if (!missing && size > 0 && size < kSmallestDatabaseBytes) {
         throw Sqlite::Error(SQLITE_NOTADB, "file is cut short");
+    }
+}
+
+/// SQLite would find such a file sound, and then refuse every write.
+void RejectUnknownWriteVersion(const fs::path& path) {
+    constexpr int kWriteVersionOffset = 18;
+    constexpr int kNewestWriteVersion = 2;
+    std::ifstream file(path, std::ios::binary);
+    if (file.seekg(kWriteVersionOffset).get() > kNewestWriteVersion) {
+        throw Sqlite::Error(SQLITE_NOTADB, "unknown write version");
     }
 }
 
@@ -141,6 +152,7 @@ void SaveFile::OpenOrReplace(SaveValues& values) {
 
 void SaveFile::Open(SaveValues& values) {
     RejectStump(path);
+    RejectUnknownWriteVersion(path);
     Sqlite::Connection connection(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3* native = connection.Native();
     sqlite3_busy_timeout(native, kLockTimeoutMilliseconds);

@@ -197,6 +197,7 @@ TEST_F(SaveStoreTest, ASaveInAnUnwritableFolderIsReadAndLeftAlone) {
 
 TEST_F(SaveStoreTest, EachDamagedSaveIsKeptUnderANameOfItsOwn) {
     constexpr std::size_t kPageSize = 4096;
+    constexpr std::size_t kWriteVersionOffset = 18;
     store->SetInt("coins", 10);
     store.reset();
     const std::string sound = Contents(file);
@@ -207,6 +208,7 @@ TEST_F(SaveStoreTest, EachDamagedSaveIsKeptUnderANameOfItsOwn) {
         sound.substr(0, kPageSize + 100),
         std::string(sound).replace(kPageSize, 64, 64, '\xff'),
         std::string(sound).replace(sound.rfind("coins"), 5, "c0ins"),
+        std::string(sound).replace(kWriteVersionOffset, 1, 1, '\xff'),
         Contents(file),
     };
 
