@@ -74,7 +74,6 @@ SceneObject* SceneObject::Parent() const {
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldTransform) {
-    if (!newParent) newParent = Scene::Get().root;
     for (const SceneObject* ancestor = newParent; ancestor; ancestor = ancestor->parent) {
         if (ancestor == this) throw std::logic_error("an object cannot become its own descendant");
     }
@@ -83,7 +82,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldTransform) {
     const Vec3 scale = WorldScale();
 
     std::erase(parent->children, this);
-    parent = newParent;
+    parent = newParent ? newParent : Scene::Get().root;
     parent->children.push_back(this);
     MarkWorldStale();
 

@@ -78,7 +78,7 @@ SaveValues ReadWithoutWriting(const fs::path& path) {
 /// Answers the new name, which no earlier damaged save has.
 std::string MoveAside(const fs::path& path) {
     for (int number = 1;; ++number) {
-        const std::string aside = fmt::format("{}.damaged-{}", path.string(), number);
+        std::string aside = fmt::format("{}.damaged-{}", path.string(), number);
         const auto isTaken = [&](const char* suffix) { return fs::exists(aside + suffix); };
         if (std::any_of(kFileSuffixes.begin(), kFileSuffixes.end(), isTaken)) continue;
         for (const char* suffix : kFileSuffixes) {
