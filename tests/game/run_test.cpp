@@ -171,6 +171,17 @@ TEST(BossTest, ItChoosesItsTargetByItsPriority) {
     }
 }
 
+TEST(BossTest, ItsTrinketPumpsUpAndShrinksAgainWithEveryShot) {
+    FightApp app(kBossAtOnce, BossWith(""));
+    app.Open("Game");
+    ASSERT_TRUE(app.RunUntil([] { return !Boss::Query().empty(); }));
+    const SceneObject& trinket = Boss::Query().front()->Body.Trinket->Object();
+    for (int shot = 0; shot < 3; ++shot) {
+        EXPECT_TRUE(app.RunUntil([&] { return trinket.LocalScale().x < 0.87F; }, 4));
+        EXPECT_TRUE(app.RunUntil([&] { return trinket.LocalScale().x >= 1; }, 1));
+    }
+}
+
 TEST(BackgroundTest, TheShaftCoversTheViewUntilItsEndStopsUnderTheLift) {
     FightApp app("Waves: [test/wave]\nBoss: test/boss", BossWith(""));
     app.host.Resize({900, 1200});
