@@ -41,10 +41,6 @@ std::string SeenKey(const ItemData& food) {
     return UnlockedKey(food) + "_Seen";
 }
 
-int NextLevelOf(const HeroConfig& hero) {
-    return SaturatingAdd(GetHeroLevel(hero), 1);
-}
-
 }  // namespace
 
 std::string SaveKey::HeroData(const HeroConfig& heroConfig) {
@@ -133,17 +129,21 @@ int GetHeroLevel(const HeroConfig& heroConfig) {
     return ReadCount(LevelKey(heroConfig), 1);
 }
 
+int GetNextHeroLevel(const HeroConfig& heroConfig) {
+    return SaturatingAdd(GetHeroLevel(heroConfig), 1);
+}
+
 void SetHeroLevel(const HeroConfig& heroConfig, int level) {
     WriteCount(LevelKey(heroConfig), level);
 }
 
 bool CanUpgradeHero(const HeroConfig* heroConfig) {
-    return heroConfig && heroConfig->UpgradeCosts->CanUpgrade(NextLevelOf(*heroConfig), SoftCurrency());
+    return heroConfig && heroConfig->UpgradeCosts->CanUpgrade(GetNextHeroLevel(*heroConfig), SoftCurrency());
 }
 
 void UpgradeHero(const HeroConfig* heroConfig) {
     if (!CanUpgradeHero(heroConfig)) return;
-    const int level = NextLevelOf(*heroConfig);
+    const int level = GetNextHeroLevel(*heroConfig);
     {
         const Engine::SaveStore::Transaction oneCommit;
         WriteCount(SaveKey::SoftCurrency,

@@ -52,6 +52,8 @@ int NextHeroSlotIndex();
 
 /// 1 for a hero never upgraded.
 int GetHeroLevel(const HeroConfig& heroConfig);
+/// The level that its next upgrade leads to.
+int GetNextHeroLevel(const HeroConfig& heroConfig);
 void SetHeroLevel(const HeroConfig& heroConfig, int level);
 bool CanUpgradeHero(const HeroConfig* heroConfig);
 /// Pays and raises the level as one commit, when it can.

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "corvane/essentials/utils/coroutine_util.h"
-#include "data/saturate.h"
 #include "general/config_manager.h"
 #include "general/save_handler.h"
 #include "home/home_screen.h"
@@ -77,7 +76,7 @@ Handle<HeroObject> PrepareCardToSelect(const Handle<HeroObject>& firstPlayCard) 
 }
 
 void TopUpForUpgrade(const HeroConfig& hero) {
-    const int cost = hero.UpgradeCosts->GetCostForLevel(SaturatingAdd(SaveHandler::GetHeroLevel(hero), 1));
+    const int cost = hero.UpgradeCosts->GetCostForLevel(SaveHandler::GetNextHeroLevel(hero));
     SaveHandler::SetSoftCurrency(std::max(SaveHandler::SoftCurrency(), cost));
     Heroes().SetupAgain();
 }

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "corvane/essentials/utils/number_format.h"
-#include "data/saturate.h"
 #include "engine/services/haptics.h"
 #include "general/config_manager.h"
 #include "general/interface_sound.h"
@@ -128,7 +127,7 @@ void HeroPanel::ShowUpgrade(const HeroConfig& hero) {
     damageText->SetText("ATK: " + StatText(hero, Damage, level));
 
     const UpgradePrice price(hero);
-    const int next = SaturatingAdd(level, 1);
+    const int next = SaveHandler::GetNextHeroLevel(hero);
     heroCost->SetText(price.Text());
     healthUpgrade->SetText(price.IsAtCap() ? price.Text() : PreviewText(StatText(hero, Health, next), "HP"));
     damageUpgrade->SetText(price.IsAtCap() ? price.Text() : PreviewText(StatText(hero, Damage, next), "DMG"));

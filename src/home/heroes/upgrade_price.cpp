@@ -1,12 +1,11 @@
 #include "home/heroes/upgrade_price.h"
 
-#include "data/saturate.h"
 #include "general/save_handler.h"
 
 namespace Dumbwaiter::Home {
 
 UpgradePrice::UpgradePrice(const HeroConfig& hero) {
-    const auto upgrade = (*hero.UpgradeCosts)[SaturatingAdd(SaveHandler::GetHeroLevel(hero), 1)];
+    const auto upgrade = (*hero.UpgradeCosts)[SaveHandler::GetNextHeroLevel(hero)];
     if (upgrade) cost = upgrade->Cost;
 }
 
