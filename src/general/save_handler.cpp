@@ -103,6 +103,10 @@ std::optional<std::string> GetHeroSlot(int slotIndex) {
     return slotIndex < 0 ? std::nullopt : Store().GetString(SlotKey(slotIndex));
 }
 
+bool IsHeroSlotFilled(int slotIndex) {
+    return !GetHeroSlot(slotIndex).value_or("").empty();
+}
+
 int GetHeroSlot(const HeroConfig* heroConfig) {
     if (!heroConfig || heroConfig->SaveKey.empty()) return -1;
     for (int slot = 0; slot < ConfigManager::HeroSlotCount; ++slot) {
@@ -121,7 +125,7 @@ void EmptyHeroSlot(int slotIndex) {
 
 int NextHeroSlotIndex() {
     int slot = 0;
-    while (!GetHeroSlot(slot).value_or("").empty()) ++slot;
+    while (IsHeroSlotFilled(slot)) ++slot;
     return slot;
 }
 

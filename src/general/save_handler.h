@@ -43,6 +43,7 @@ void SetHeroChooseTutorialCompleted(bool completed);
 
 /// The `SaveKey` in that slot; nothing and an empty text both mean an empty slot.
 std::optional<std::string> GetHeroSlot(int slotIndex);
+bool IsHeroSlotFilled(int slotIndex);
 /// The lowest slot that holds the hero, or -1.
 int GetHeroSlot(const HeroConfig* heroConfig);
 void SetHeroSlot(const HeroConfig& heroConfig, int slotIndex);

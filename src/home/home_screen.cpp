@@ -22,7 +22,7 @@ void RefillAvailableHeroes() {
 
 bool IsAnySlotFilled() {
     for (int slot = 0; slot < ConfigManager::HeroSlotCount; ++slot) {
-        if (!SaveHandler::GetHeroSlot(slot).value_or("").empty()) return true;
+        if (SaveHandler::IsHeroSlotFilled(slot)) return true;
     }
     return false;
 }
