@@ -1,4 +1,4 @@
-#include "data/saturate.h"
+#include "engine/core/saturate.h"
 #include "game/game_manager.h"
 #include "general/save_handler.h"
 #include "general/settings_config.h"
@@ -13,8 +13,8 @@ void GameManager::SetInGameCurrency(int amount) {
 
 void GameManager::GainInGameCurrency(int amount) {
     if (amount <= 0) return;
-    collectedInGameCurrency = SaturatingAdd(collectedInGameCurrency, amount);
-    SetInGameCurrency(SaturatingAdd(inGameCurrency, amount));
+    collectedInGameCurrency = Engine::SaturatingAdd(collectedInGameCurrency, amount);
+    SetInGameCurrency(Engine::SaturatingAdd(inGameCurrency, amount));
 }
 
 bool GameManager::TrySpendInGameCurrency(int amount, bool playSuccessfulSound) {

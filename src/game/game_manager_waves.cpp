@@ -1,8 +1,8 @@
 #include "corvane/essentials/utils/coroutine_util.h"
 #include "corvane/screen_management/screen_manager.h"
-#include "data/saturate.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/saturate.h"
 #include "game/elevator/background_manager.h"
 #include "game/entity_system/enemies/boss.h"
 #include "game/entity_system/enemies/enemy.h"
@@ -24,7 +24,8 @@ Routine GameManager::ProcessWave(int index) {
     co_await CoroutineUtil::WaitForSeconds(currentLevel->WaveInterval);
 
     GainInGameCurrency(currentLevel->DefaultWaveInGameCurrency);
-    collectedSoftCurrency = SaturatingAdd(collectedSoftCurrency, currentLevel->DefaultWaveSoftCurrency);
+    collectedSoftCurrency =
+        Engine::SaturatingAdd(collectedSoftCurrency, currentLevel->DefaultWaveSoftCurrency);
 }
 
 Routine GameManager::SpawnSubWave(const WaveData::SubWave* subWave) {

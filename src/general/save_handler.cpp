@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/saturate.h"
 #include "engine/core/app_local.h"
+#include "engine/core/saturate.h"
 #include "engine/storage/save_store.h"
 #include "general/config_manager.h"
 
@@ -134,7 +134,7 @@ int GetHeroLevel(const HeroConfig& heroConfig) {
 }
 
 int GetNextHeroLevel(const HeroConfig& heroConfig) {
-    return SaturatingAdd(GetHeroLevel(heroConfig), 1);
+    return Engine::SaturatingAdd(GetHeroLevel(heroConfig), 1);
 }
 
 void SetHeroLevel(const HeroConfig& heroConfig, int level) {
@@ -150,8 +150,8 @@ void UpgradeHero(const HeroConfig* heroConfig) {
     const int level = GetNextHeroLevel(*heroConfig);
     {
         const Engine::SaveStore::Transaction oneCommit;
-        WriteCount(SaveKey::SoftCurrency,
-                   Saturate(std::int64_t{SoftCurrency()} - heroConfig->UpgradeCosts->GetCostForLevel(level)));
+        WriteCount(SaveKey::SoftCurrency, Engine::Saturate(std::int64_t{SoftCurrency()} -
+                                                           heroConfig->UpgradeCosts->GetCostForLevel(level)));
         SetHeroLevel(*heroConfig, level);
     }
     // Only now, so that the bar never shows a payment that failed to commit.

@@ -1,22 +1,19 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "corvane/prelude.h"
+#include "engine/core/saturate.h"
 
 /// What the branch tables share: authored rows, continued without end by a fixed step for each level.
 namespace Corvane::BranchRows {
 
 /// `base + count * step`, held within the range of an int.
 constexpr int AddSteps(int base, int step, int count) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(base + std::int64_t{step} * count, Limits::min(), Limits::max()));
+    return Engine::Saturate(base + std::int64_t{step} * count);
 }
 
 template <class Row>

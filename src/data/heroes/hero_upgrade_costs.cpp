@@ -1,11 +1,11 @@
 #include "data/heroes/hero_upgrade_costs.h"
 
-#include "data/saturate.h"
+#include "engine/core/saturate.h"
 
 namespace Dumbwaiter {
 
 HeroUpgradeCosts::HeroUpgrade HeroUpgradeCosts::HeroUpgrade::NextUpgrade(int increment, int count) const {
-    return {Saturate(Cost + std::int64_t{increment} * count)};
+    return {Engine::Saturate(Cost + std::int64_t{increment} * count)};
 }
 
 void HeroUpgradeCosts::Describe(Fields& fields) {

@@ -1,6 +1,6 @@
 #include "data/heroes/hero_upgrade_values.h"
 
-#include "data/saturate.h"
+#include "engine/core/saturate.h"
 
 namespace Dumbwaiter {
 
@@ -13,7 +13,7 @@ int HeroUpgradeValues::GetValue(int level) const {
     if (Values.empty()) return 0;
     const std::int64_t levelsPastTheEnd = level - (std::ssize(Values) - 1);
     if (levelsPastTheEnd <= 0) return Values.at(level);
-    return Saturate(Values.back() + IncrementPerOutOfIndex * levelsPastTheEnd);
+    return Engine::Saturate(Values.back() + IncrementPerOutOfIndex * levelsPastTheEnd);
 }
 
 }  // namespace Dumbwaiter

@@ -1,11 +1,11 @@
 #include "engine/services/debug_panel.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 
 #include <fmt/core.h>
 #include <imgui.h>
+
+#include "engine/core/saturate.h"
 
 namespace Engine {
 namespace {
@@ -16,8 +16,7 @@ const ImVec4 kHeadingColor{1, 0.78F, 0.25F, 1};
 /// Without a keyboard, these buttons are the way to change a number.
 void StepButton(const DebugOption::Integer& integer, int step) {
     if (!ImGui::Button(fmt::format("{:+}", step).c_str(), {kButtonWidth, 0})) return;
-    const std::int64_t sum = std::int64_t{integer.get()} + step;
-    integer.set(static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX)));
+    integer.set(SaturatingAdd(integer.get(), step));
 }
 
 void Show(const std::string& label, const DebugOption::Integer& integer) {

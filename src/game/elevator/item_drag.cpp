@@ -1,5 +1,5 @@
 #include "corvane/screen_management/screen_manager.h"
-#include "data/saturate.h"
+#include "engine/core/saturate.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/services/haptics.h"
@@ -144,7 +144,7 @@ bool Item::TryPayForMerge(Item& item) {
     // Two offers merge for nothing, into a dearer offer.
     if (ownPrice > 0 && otherPrice > 0) return true;
 
-    if (!GameManager::Require().TrySpendInGameCurrency(SaturatingAdd(ownPrice, otherPrice), false))
+    if (!GameManager::Require().TrySpendInGameCurrency(Engine::SaturatingAdd(ownPrice, otherPrice), false))
         return false;
     isBought = item.isBought = true;
     return true;

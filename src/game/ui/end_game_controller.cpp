@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "data/saturate.h"
+#include "engine/core/saturate.h"
 #include "engine/core/time.h"
 #include "engine/services/publisher.h"
 #include "engine/storage/save_store.h"
@@ -78,13 +78,13 @@ void EndGameController::SaveRun(bool isVictory, int softCurrencyAmount) {
     const Engine::SaveStore::Transaction oneCommit;
     if (isVictory) UpdateLevel();
     UIManager::Require().TopBarController->SetCurrency(
-        kSoftCurrencyKey, SaturatingAdd(SaveHandler::SoftCurrency(), softCurrencyAmount));
+        kSoftCurrencyKey, Engine::SaturatingAdd(SaveHandler::SoftCurrency(), softCurrencyAmount));
 }
 
 void EndGameController::UpdateLevel() {
     const GameManager& game = GameManager::Require();
     if (game.IsLevelOverriden() || game.CurrentLevelIndex() != SaveHandler::GameReachedLevel()) return;
-    SaveHandler::SetGameReachedLevel(SaturatingAdd(game.CurrentLevelIndex(), 1));
+    SaveHandler::SetGameReachedLevel(Engine::SaturatingAdd(game.CurrentLevelIndex(), 1));
 }
 
 void EndGameController::CreateSoftCurrencyReward(int softCurrencyAmount) {

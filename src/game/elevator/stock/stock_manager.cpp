@@ -2,7 +2,7 @@
 
 #include "corvane/essentials/extensions/transform_extensions.h"
 #include "corvane/screen_management/screen_manager.h"
-#include "data/saturate.h"
+#include "engine/core/saturate.h"
 #include "engine/tween/tweens.h"
 #include "game/elevator/grid/grid_manager.h"
 #include "game/elevator/item.h"
@@ -136,7 +136,7 @@ void StockManager::CheckReRollButton() {
 }
 
 void StockManager::ReRollStock(bool isFree) {
-    if (!isFree) ReRollCost = std::min(SaturatingAdd(ReRollCost, ReRollCostIncrement), ReRollCostMax);
+    if (!isFree) ReRollCost = std::min(Engine::SaturatingAdd(ReRollCost, ReRollCostIncrement), ReRollCostMax);
     ClearStock();
     for (const ItemData* food : DrawOffers()) AddItem(food);
     AlignStock();

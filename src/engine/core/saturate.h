@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-namespace Dumbwaiter {
+namespace Engine {
 
-/// The nearest `int`: sums of money and bonuses stop at the limit instead of wrapping around.
+/// The nearest `int`: a sum stops at the limit instead of wrapping around.
 constexpr int Saturate(std::int64_t value) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
@@ -16,4 +16,4 @@ constexpr int SaturatingAdd(int a, int b) {
     return Saturate(std::int64_t{a} + b);
 }
 
-}  // namespace Dumbwaiter
+}  // namespace Engine
