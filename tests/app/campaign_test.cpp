@@ -34,9 +34,6 @@ struct CampaignTest : testing::Test {
         app.SkipTutorials();
     }
 
-    const std::string& Text(std::string_view path) const { return app.Get<Engine::Label>(path).Text(); }
-    bool Shows(std::string_view path) const { return app.Object(path).IsActive(); }
-
     Testing::GameApp app;
     Bot bot{app};
     HomeBot home{app};
@@ -52,10 +49,10 @@ TEST_F(CampaignTest, AWinIsEnjoyedAtHomeAndAllOfItOutlastsARelaunch) {
     ASSERT_TRUE(bot.PlayRun().won);
     bot.Continue();
 
-    EXPECT_EQ(Text("NewFeature/Text"), "New Hero: Miso Unlocked!");
+    EXPECT_EQ(app.Text("NewFeature/Text"), "New Hero: Miso Unlocked!");
     app.RunFor(1);
-    EXPECT_EQ(Text("LevelName"), "2. The Laundry");
-    EXPECT_TRUE(Shows("HeroesTab/Dot") && Shows("CollectionTab/Dot"));
+    EXPECT_EQ(app.Text("LevelName"), "2. The Laundry");
+    EXPECT_TRUE(app.Shows("HeroesTab/Dot") && app.Shows("CollectionTab/Dot"));
 
     const int earnings = SaveHandler::SoftCurrency();
     home.Upgrade(Cook("miso"));
@@ -63,13 +60,13 @@ TEST_F(CampaignTest, AWinIsEnjoyedAtHomeAndAllOfItOutlastsARelaunch) {
     home.OpenTab(Tab::Collection);
     const std::size_t foodsFound = app.Object("CollectionScreen/Content").Children().size();
     EXPECT_GE(foodsFound, 3U);
-    EXPECT_FALSE(Shows("HeroesTab/Dot") || Shows("CollectionTab/Dot"));
+    EXPECT_FALSE(app.Shows("HeroesTab/Dot") || app.Shows("CollectionTab/Dot"));
 
     app.Launch();
     app.RunFor(1);
-    EXPECT_FALSE(Shows("HeroesTab/Dot") || Shows("CollectionTab/Dot") || Shows("NewFeature"));
-    EXPECT_EQ(Text("LevelName"), "2. The Laundry");
-    EXPECT_EQ(Text("SoftCurrency/Amount"),
+    EXPECT_FALSE(app.Shows("HeroesTab/Dot") || app.Shows("CollectionTab/Dot") || app.Shows("NewFeature"));
+    EXPECT_EQ(app.Text("LevelName"), "2. The Laundry");
+    EXPECT_EQ(app.Text("SoftCurrency/Amount"),
               std::to_string(earnings - Cook("miso").UpgradeCosts->GetCostForLevel(2)));
     home.OpenTab(Tab::Collection);
     EXPECT_EQ(app.Object("CollectionScreen/Content").Children().size(), foodsFound);

@@ -17,10 +17,6 @@ using testing::ElementsAre;
 using Testing::FightApp;
 using testing::HasSubstr;
 
-std::string TextOf(const FightApp& app, std::string_view label) {
-    return app.Get<Engine::Label>(label).Text();
-}
-
 Testing::Files BossWith(const std::string& fields) {
     return {{"data/test/boss.yaml", R"(
 type: BossConfig
@@ -38,9 +34,9 @@ TEST(RunTest, AVictoryPaysOutAndUnlocksTheNextLevel) {
     SaveHandler::SetSoftCurrency(100);
     app.Open("Game");
     EXPECT_TRUE(app.bot.PlayRun().won);
-    EXPECT_EQ(TextOf(app, "EndPanel/Title"), "Success!");
-    EXPECT_THAT(TextOf(app, "FloorsSurvived"), HasSubstr(">3<"));
-    EXPECT_EQ(TextOf(app, "Rewards/Amount"), "x21");
+    EXPECT_EQ(app.Text("EndPanel/Title"), "Success!");
+    EXPECT_THAT(app.Text("FloorsSurvived"), HasSubstr(">3<"));
+    EXPECT_EQ(app.Text("Rewards/Amount"), "x21");
     EXPECT_EQ(Engine::Time::Scale(), 0);
 
     app.bot.Continue();
@@ -70,7 +66,7 @@ TEST(RunTest, ADefeatIsReportedAsOneAndKeepsItsEarnings) {
     const Testing::Bot::Run run = app.bot.PlayRun();
     EXPECT_TRUE(run.ended && !run.won);
     EXPECT_EQ(run.floorsCleared, 1);
-    EXPECT_EQ(TextOf(app, "EndPanel/Title"), "Game Over!");
+    EXPECT_EQ(app.Text("EndPanel/Title"), "Game Over!");
     EXPECT_THAT(log, Contains(HasSubstr("complete=false")));
     EXPECT_THAT(app.warnings, ElementsAre("level/doom/0/0 Enemy data is not assigned!"));
 
@@ -156,7 +152,7 @@ MinionSpawnByHealthPercent:
     EXPECT_FALSE(app.Fight().IsGameOver());
     for (const Handle<Enemy>& minion : Enemy::Query()) minion->Die();
     app.Step(2);
-    EXPECT_EQ(TextOf(app, "EndPanel/Title"), "Success!");
+    EXPECT_EQ(app.Text("EndPanel/Title"), "Success!");
 }
 
 TEST(BossTest, ItChoosesItsTargetByItsPriority) {

@@ -36,8 +36,6 @@ struct SharedInterfaceTest : testing::Test {
     SharedInterfaceTest() { Testing::GameApp::SkipTutorials(); }
 
     void Click(std::string_view path) { app.Tap(app.Object(path)); }
-    bool Shows(std::string_view path) const { return app.Object(path).IsActive(); }
-    const std::string& Text(std::string_view path) const { return app.Get<Engine::Label>(path).Text(); }
 
     FakeFight& OpenFight() {
         app.Open("Game");
@@ -55,30 +53,30 @@ struct SharedInterfaceTest : testing::Test {
 TEST_F(SharedInterfaceTest, TheBarShowsCoinsAtHome) {
     app.Open("Home");
     SaveHandler::SetSoftCurrency(1500);
-    EXPECT_EQ(Text("SoftCurrency/Amount"), "1500");
-    EXPECT_TRUE(Shows("SoftCurrency"));
-    EXPECT_FALSE(Shows("InGameCurrency") || Shows("WaveText"));
+    EXPECT_EQ(app.Text("SoftCurrency/Amount"), "1500");
+    EXPECT_TRUE(app.Shows("SoftCurrency"));
+    EXPECT_FALSE(app.Shows("InGameCurrency") || app.Shows("WaveText"));
 }
 
 TEST_F(SharedInterfaceTest, TheBarShowsGemsInAFightAndStillBanksCoins) {
     OpenFight();
     SaveHandler::UpdateCurrencyUI();
-    EXPECT_EQ(Text("InGameCurrency/Amount"), "24");
+    EXPECT_EQ(app.Text("InGameCurrency/Amount"), "24");
 
     auto& bar = app.Get<TopBarController>("TopBar");
     bar.SetCurrency(kSoftCurrencyKey, 75);
     bar.SetCurrency(SaveHandler::SaveKey::GameReachedLevel, 9);
     EXPECT_EQ(SaveHandler::SoftCurrency(), 75);
     EXPECT_EQ(SaveHandler::GameReachedLevel(), 0);
-    EXPECT_TRUE(Shows("WaveText"));
-    EXPECT_FALSE(Shows("SoftCurrency"));
+    EXPECT_TRUE(app.Shows("WaveText"));
+    EXPECT_FALSE(app.Shows("SoftCurrency"));
 }
 
 TEST_F(SharedInterfaceTest, SoundSwitchesOutlastARelaunchAndVibrationDoesNot) {
     app.Open("Home");
     ShowSettings();
     for (const char* row : {"Music", "Sounds", "Sounds", "Vibration"}) Click(row);
-    EXPECT_TRUE(Shows("Music/OffText") && Shows("Sounds/OnText") && Shows("Vibration/OffText"));
+    EXPECT_TRUE(app.Shows("Music/OffText") && app.Shows("Sounds/OnText") && app.Shows("Vibration/OffText"));
     EXPECT_FALSE(Engine::Haptics::Get().enabled);
 
     app.Boot();
@@ -86,7 +84,7 @@ TEST_F(SharedInterfaceTest, SoundSwitchesOutlastARelaunchAndVibrationDoesNot) {
     ShowSettings();
     EXPECT_TRUE(Engine::SoundManager::Get().IsMuted(Track::Music));
     EXPECT_FALSE(Engine::SoundManager::Get().IsMuted(Track::Effects));
-    EXPECT_TRUE(Shows("Music/OffText") && Shows("Vibration/OnText"));
+    EXPECT_TRUE(app.Shows("Music/OffText") && app.Shows("Vibration/OnText"));
 }
 
 TEST_F(SharedInterfaceTest, ThePanelsStopTimeAndBlockWhatLiesBeneath) {
@@ -96,15 +94,15 @@ TEST_F(SharedInterfaceTest, ThePanelsStopTimeAndBlockWhatLiesBeneath) {
     EXPECT_EQ(Engine::Time::Scale(), 0);
     EXPECT_FLOAT_EQ(app.Object("SettingsPanel/Panel").LocalScale().x, 1);
     Click("HeroesTab");
-    EXPECT_FALSE(Shows("HeroesScreen") || Shows("QuitButtons"));
+    EXPECT_FALSE(app.Shows("HeroesScreen") || app.Shows("QuitButtons"));
 
     Click("PrivacyButton");
     app.RunFor(0.5F);
     Click("Music");
-    EXPECT_TRUE(Shows("Music/OnText"));
+    EXPECT_TRUE(app.Shows("Music/OnText"));
     Click("PrivacyScreen/OkButton");
     Click("SettingsPanel/CloseButton");
-    EXPECT_FALSE(Shows("SettingsPanel"));
+    EXPECT_FALSE(app.Shows("SettingsPanel"));
     EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
@@ -118,7 +116,7 @@ TEST_F(SharedInterfaceTest, GivingUpLosesTheFightAndLeavesTimeStopped) {
     ShowSettings();
     Click("GiveUpButton");
     EXPECT_EQ(fight.outcome, false);
-    EXPECT_FALSE(Shows("SettingsPanel"));
+    EXPECT_FALSE(app.Shows("SettingsPanel"));
     EXPECT_EQ(Engine::Time::Scale(), 0);
 }
 

@@ -40,9 +40,6 @@ public:
         RunFor(kSettleSeconds);
     }
 
-    const std::string& Text(std::string_view path) const { return Get<Engine::Label>(path).Text(); }
-    bool Shows(std::string_view path) const { return Object(path).IsActive(); }
-
 private:
     static constexpr float kSettleSeconds = 0.4F;
 

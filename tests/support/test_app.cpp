@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/ui/label.h"
+
 namespace Testing {
 namespace {
 
@@ -118,6 +120,10 @@ Engine::SceneObject& TestApp::Object(std::string_view path) const {
     Engine::SceneObject* object = Engine::Scene::Get().Root().FindDescendant(path);
     if (!object) throw std::out_of_range("no object named " + std::string(path));
     return *object;
+}
+
+const std::string& TestApp::Text(std::string_view path) const {
+    return Get<Engine::Label>(path).Text();
 }
 
 }  // namespace Testing

@@ -76,6 +76,10 @@ public:
         return *Engine::Handle<T>(Object(path).Find<T>());
     }
 
+    /// What the label on that object reads.
+    const std::string& Text(std::string_view path) const;
+    bool Shows(std::string_view path) const { return Object(path).IsActive(); }
+
     /// Pointer input at world positions, as the main camera sees them now. Each call runs frames.
     void Press(Engine::Vec2 world, int pointer = 0);
     void MoveTo(Engine::Vec2 world, int pointer = 0);
