@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "app/debug_options.h"
@@ -6,7 +7,8 @@
 #include "engine/app.h"
 #include "engine/assets/problems.h"
 #include "engine/host/folders.h"
-#include "engine/host/sdl_host.h"
+#include "engine/host/main_loop.h"
+#include "engine/host/make_host.h"
 #include "engine/services/log_sink.h"
 #include "general/project_setup.h"
 
@@ -15,30 +17,45 @@ namespace {
 constexpr const char* kStudio = "Corvane";
 constexpr const char* kTitle = "Dumbwaiter";
 
-void Run(const std::filesystem::path& saveFolder) {
-    Engine::SdlHost host({.title = kTitle});
-    Engine::App app(host, {.assetFolder = Engine::ExecutableFolder() / "assets",
-                           .saveFolder = saveFolder,
-                           .seed = std::random_device{}(),
-                           .types = Dumbwaiter::GameTypes()});
+/// Everything that lives from the launch to the quit, in the order it is made.
+struct Game {
+    explicit Game(const std::filesystem::path& saveFolder) : log(saveFolder) {}
+
+    Engine::LogSink log;
+    std::unique_ptr<Engine::Host> host;
+    std::unique_ptr<Engine::App> app;
+};
+
+void Launch(Game& game, const std::filesystem::path& saveFolder) {
+    game.host = Engine::MakeHost({.title = kTitle});
+    game.app = std::make_unique<Engine::App>(
+        *game.host, Engine::App::Options{.assetFolder = Engine::ExecutableFolder() / "assets",
+                                         .saveFolder = saveFolder,
+                                         .seed = std::random_device{}(),
+                                         .types = Dumbwaiter::GameTypes()});
     Dumbwaiter::ProjectSetup::Setup();
     Dumbwaiter::DebugOptions::AddToConsole();
-    app.Start();
-    while (!app.IsQuitRequested()) app.Step();
+    game.app->Start();
 }
 
 }  // namespace
 
 int main() {
     const std::filesystem::path saveFolder = Engine::SaveFolder(kStudio, kTitle);
-    const Engine::LogSink log(saveFolder);
+    // The frame loop may outlive this function, so the game belongs to it.
+    const auto game = std::make_shared<Game>(saveFolder);
     try {
-        Run(saveFolder);
+        Launch(*game, saveFolder);
+        Engine::RunMainLoop([game] {
+            if (game->app->IsQuitRequested()) return false;
+            game->app->Step();
+            return true;
+        });
         return EXIT_SUCCESS;
     } catch (const Engine::DataError& error) {
-        Engine::Log::Error("The game's data has problems:\n{}", error.what());
+        Engine::ReportFatalError(fmt::format("The game's data has problems:\n{}", error.what()));
     } catch (const std::exception& error) {
-        Engine::Log::Error("{}", error.what());
+        Engine::ReportFatalError(error.what());
     }
     return EXIT_FAILURE;
 }

@@ -13,6 +13,7 @@
 
 #include "engine/audio/openal_output.h"
 #include "engine/audio/silent_output.h"
+#include "engine/host/make_host.h"
 #include "engine/host/sdl_input.h"
 
 namespace Engine {
@@ -193,6 +194,10 @@ char SdlHost::DecimalSeparator() const {
     const bool isComma = std::string_view(nl_langinfo_l(RADIXCHAR, device)) == ",";
     freelocale(device);
     return isComma ? ',' : '.';
+}
+
+std::unique_ptr<Host> MakeHost(const HostOptions& options) {
+    return std::make_unique<SdlHost>(SdlHost::Options{.title = options.title, .size = options.size});
 }
 
 }  // namespace Engine

@@ -1,10 +1,9 @@
-#include "engine/host/folders.h"
-
 #include <memory>
 
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/host/folders.h"
 #include "engine/host/host.h"
 
 namespace Engine {

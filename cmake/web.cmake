@@ -1,0 +1,1 @@
+# The web page: link options, preloaded assets and the page shell.
