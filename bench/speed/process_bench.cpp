@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSaveFolder = "Corvane/Dumbwaiter";
 constexpr int kFramesPerSecond = 60;
+constexpr int kSecondsAtHome = 3;
+constexpr int kSecondsInFight = 10;
 
 bool HasDisplay(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) state.SkipWithError("needs an X display: run it through `make bench`");
@@ -57,33 +60,67 @@ bool LogTellsOfHits(const fs::path& dataHome) {
     return log.str().find("[Health]") != std::string::npos;
 }
 
-/// The very first launch, which also makes the save.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// Seconds from the start of `program` until it has shown a frame.
+double SecondsToFirstFrame(Program program, const fs::path& dataHome) {
+    const auto start = std::chrono::steady_clock::now();
+    GameProcess process(program, dataHome);
+    process.WaitForFrames(1);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The game's very first launch, which also makes the save, in turn with the floor's, so that both meet the
+/// same load on the machine.
 void LaunchToFirstFrame(benchmark::State& state) {
     if (!HasDisplay(state)) return;
+    std::vector<double> floor;
+    std::vector<double> game;
     for ([[maybe_unused]] const auto each : state) {
         const Testing::TempFolder dataHome;
-        const auto start = std::chrono::steady_clock::now();
-        const GameProcess game(dataHome.Path());
-        game.WaitForFrames(1);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        floor.push_back(SecondsToFirstFrame(Program::Floor, dataHome.Path()));
+        game.push_back(SecondsToFirstFrame(Program::Game, dataHome.Path()));
+        state.SetIterationTime(game.back());
     }
+    state.counters["floor_ms"] = 1000 * Median(floor);
+    state.counters["game_ms"] = 1000 * Median(game);
+    state.counters["ratio"] = Median(game) / Median(floor);
 }
-BENCHMARK(LaunchToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LaunchToFirstFrame)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// Through the home screen, the shop and the first floor of the last level. Its time means nothing.
+/// The floor for as long as the game stays at home, then the game at home, in the shop and on the first
+/// floor of the last level, with sound. Its time means nothing.
 void PeakMemory(benchmark::State& state) {
     if (!HasDisplay(state)) return;
     const Testing::TempFolder dataHome;
     const std::vector<Vec2i> clicks = Rehearse(dataHome.Path());
     for ([[maybe_unused]] const auto each : state) {
-        const GameProcess game(dataHome.Path());
+        double floorPeak = 0;
+        {
+            GameProcess floor(Program::Floor, dataHome.Path());
+            floor.WaitForFrames(kSecondsAtHome * kFramesPerSecond);
+            floorPeak = floor.PeakMebibytes();
+        }
+        GameProcess game(Program::Game, dataHome.Path());
+        game.WaitForFrames(kSecondsAtHome * kFramesPerSecond);
+        const double homePeak = game.PeakMebibytes();
         for (const Vec2i click : clicks) {
-            game.WaitForFrames(3 * kFramesPerSecond);
+            game.WaitForFrames(kSecondsAtHome * kFramesPerSecond);
             game.Click(click);
         }
-        game.WaitForFrames(10 * kFramesPerSecond);
-        state.counters["peak_MiB"] = game.PeakMebibytes();
+        game.WaitForFrames(kSecondsInFight * kFramesPerSecond);
+
+        state.counters["floor_MiB"] = floorPeak;
+        state.counters["home_MiB"] = homePeak;
+        state.counters["home_ratio"] = homePeak / floorPeak;
+        state.counters["fight_MiB"] = game.PeakMebibytes();
+        state.counters["fight_ratio"] = game.PeakMebibytes() / floorPeak;
+        // After the first, which waits for the launch.
+        state.counters["longest_frame_ms"] = game.LongestFrameMilliseconds();
     }
     if (!LogTellsOfHits(dataHome.Path())) state.SkipWithError("the clicks did not lead into a fight");
 }
