@@ -52,8 +52,10 @@ Handle<HeroObject> CardOf(const HeroConfig& hero) {
     return {};
 }
 
-/// They would fill slots that no card accounts for.
-void BenchHeroesWithoutCard() {
+/// With every slot taken, the hero to select would have nowhere to go, and the slots that no card accounts
+/// for are the ones to give up. While a slot is free, the line-up the player chose stays whole.
+void BenchHeroesWithoutCardIfFull() {
+    if (SaveHandler::NextHeroSlotIndex() < ConfigManager::HeroSlotCount) return;
     for (int slot = 0; slot < ConfigManager::HeroSlotCount; ++slot) {
         const HeroConfig* hero = ConfigManager::Require().GetHeroBySlot(slot);
         if (hero && !CardOf(*hero)) SaveHandler::EmptyHeroSlot(slot);
@@ -114,7 +116,7 @@ Routine TutorialManager::HeroChooseTutorial() {
     co_await AskToOpenTab(FooterController::Type::Heroes);
     co_await NextFrame{};
     while (Heroes().heroObjects.empty()) co_await NextFrame{};
-    BenchHeroesWithoutCard();
+    BenchHeroesWithoutCardIfFull();
     const Handle<HeroObject> firstPlayCard = CardOf(*firstPlayHero);
     const Handle<HeroObject> cardToSelect = PrepareCardToSelect(firstPlayCard);
     TopUpForUpgrade(*firstPlayHero);

@@ -106,5 +106,13 @@ TEST_F(HeroChooseTutorialTest, CopesWithALineUpOfHeroesThatAreNotUnlocked) {
     EXPECT_EQ(SlotOf("pepper"), 0);
 }
 
+TEST_F(HeroChooseTutorialTest, KeepsAHeroThatIsNotUnlockedWhileASlotIsFree) {
+    SaveHandler::SetHeroSlot(app.Hero("miso"), 1);
+    app.Start();
+    ASSERT_TRUE(app.newcomer.Finish());
+    EXPECT_EQ(SlotOf("miso"), 1);
+    EXPECT_EQ(SlotOf("pepper"), 2);
+}
+
 }  // namespace
 }  // namespace Dumbwaiter
