@@ -17,8 +17,10 @@ Engine::SaveStore& Store() {
     return Engine::SaveStore::Get();
 }
 
+/// A negative number can only be damage, and reads as a missing key does.
 int ReadCount(std::string_view key, int fallback = 0) {
-    return std::max(Store().GetInt(key, fallback), 0);
+    const int value = Store().GetInt(key, fallback);
+    return value < 0 ? fallback : value;
 }
 
 void WriteCount(std::string_view key, int value) {

@@ -9,7 +9,8 @@
 #include "general/currency_keys.h"
 
 /// The one door to the player's progress. Nothing is cached: every read and write goes to the store.
-/// Setters ignore negative amounts, levels and slots, and a negative stored number reads as 0.
+/// Setters ignore negative amounts, levels and slots, and a negative stored number reads as the key's
+/// default.
 
 namespace Dumbwaiter::SaveHandler {
 

@@ -28,6 +28,12 @@ TEST(SaveHandlerTest, NegativeNumbersAreNeitherWrittenNorRead) {
     EXPECT_EQ(SaveHandler::SoftCurrency(), 0);
     EXPECT_EQ(SaveHandler::GameCurrentLevel(), 0);
     EXPECT_EQ(SaveHandler::GameReachedLevel(), 0);
+
+    const HeroConfig& hero = FightApp::Asset<HeroConfig>("heroes/basil");
+    Engine::SaveStore::Get().SetInt(SaveHandler::SaveKey::HeroData(hero) + "_Level", -4);
+    EXPECT_EQ(SaveHandler::GetHeroLevel(hero), 1);
+    SaveHandler::SetHeroLevel(hero, -2);
+    EXPECT_EQ(SaveHandler::GetHeroLevel(hero), 1);
 }
 
 TEST(SaveHandlerTest, AnUpgradeIsWholeBeforeAnyoneHearsOfIt) {
