@@ -10,6 +10,19 @@
 #include "general/config_manager.h"
 
 namespace Dumbwaiter::Game {
+namespace {
+
+/// The boss's file and the share of its health that calls the minions, as the designer wrote both.
+std::string MinionsName(const LevelData& level, const WaveData::SubWave& subWave) {
+    if (const BossConfig* boss = level.Boss) {
+        for (const auto& [threshold, minions] : boss->MinionSpawnByHealthPercent) {
+            if (minions && &*minions == &subWave) return fmt::format("{}/{}", boss->Name(), threshold);
+        }
+    }
+    return "minions";
+}
+
+}  // namespace
 
 Routine GameManager::ProcessWave(int index) {
     constexpr float kWaveStartVolume = 0.035F;
@@ -29,7 +42,7 @@ Routine GameManager::ProcessWave(int index) {
 }
 
 Routine GameManager::SpawnSubWave(const WaveData::SubWave* subWave) {
-    return SpawnGroups(subWave, "minions");
+    return SpawnGroups(subWave, MinionsName(*currentLevel, *subWave));
 }
 
 Routine GameManager::SpawnGroups(const WaveData::SubWave* subWave, std::string place) {

@@ -155,6 +155,20 @@ MinionSpawnByHealthPercent:
     EXPECT_EQ(app.Text("EndPanel/Title"), "Success!");
 }
 
+TEST(BossTest, MinionsWithoutEnemyDataAreNamedByTheirThreshold) {
+    FightApp app(kBossAtOnce, BossWith(R"(
+MinionSpawnByHealthPercent:
+  keyData: [0.75, 0.5]
+  valueData:
+    - units: [{Enemy: test/dummy, Count: 1}]
+    - units: [{Enemy: test/dummy, Count: 1}, {Count: 2}])"));
+    app.Open("Game");
+    ASSERT_TRUE(app.RunUntil([] { return !Boss::Query().empty(); }));
+    for (const float damage : {30'000, 20'000}) Boss::Query().front()->TakeDamage(damage, false);
+    app.Step();
+    EXPECT_THAT(app.warnings, ElementsAre("level/boss/0.5/1 Enemy data is not assigned!"));
+}
+
 TEST(BossTest, ItChoosesItsTargetByItsPriority) {
     for (const auto& [priority, expected] :
          {std::pair("LowestHealth", 1), {"HighestHealth", 0}, {"Strongest", 1}, {"Weakest", 0}}) {
