@@ -1,5 +1,9 @@
 #include "home/home_screen.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/saturate.h"
 #include "general/config_manager.h"
 #include "general/save_handler.h"
 #include "general/scene_names.h"
@@ -8,8 +12,9 @@
 namespace Dumbwaiter::Home {
 namespace {
 
-/// Far beyond any play. A garbled save or a slip in the debug console must not ask for millions of cards.
-constexpr int kHighestListedLevel = 2000;
+/// Far beyond any play. A garbled save or a slip in the debug console must not ask for millions of cards,
+/// so no more levels than this are listed before the reached one.
+constexpr int kListedBeforeReached = 2000;
 
 void RefillAvailableHeroes() {
     ConfigManager& config = ConfigManager::Require();
@@ -38,8 +43,8 @@ void HomeScreen::Describe(Fields& fields) {
 void HomeScreen::Play() {
     if (!IsAnySlotFilled()) {
         UIManager::Require().FooterController->ClickFooter(FooterController::Type::Heroes);
-    } else if (LevelSelector->CurrentItem <= SaveHandler::GameReachedLevel()) {
-        SaveHandler::SetGameCurrentLevel(LevelSelector->CurrentItem);
+    } else if (const int level = LevelSelector->CurrentLevel(); level <= SaveHandler::GameReachedLevel()) {
+        SaveHandler::SetGameCurrentLevel(level);
         Engine::Scene::Get().Load(kGameScene);
     }
 }
@@ -53,10 +58,14 @@ Routine HomeScreen::Start() {
 
 void HomeScreen::CreateLevelCards() {
     const ConfigManager& config = ConfigManager::Require();
-    const int levelCount = static_cast<int>(config.Levels.size());
-    const int cardCount = std::min(SaveHandler::GameReachedLevel(), kHighestListedLevel) + levelCount;
-    for (int index = 0; index < cardCount; ++index) {
-        levelPreview.Instantiate(&LevelSelector->ContentPanel->Object()).Set(config.LevelAt(index), index);
+    const int reached = SaveHandler::GameReachedLevel();
+    const int first = reached - std::min(reached, kListedBeforeReached);
+    // The reached level and one pass through the list after it, however high that is.
+    const int last = Engine::SaturatingAdd(reached, static_cast<int>(config.Levels.size()) - 1);
+    LevelSelector->FirstLevel = first;
+    for (std::int64_t index = first; index <= last; ++index) {
+        const int level = static_cast<int>(index);
+        levelPreview.Instantiate(&LevelSelector->ContentPanel->Object()).Set(config.LevelAt(level), level);
     }
 }
 

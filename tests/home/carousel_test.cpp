@@ -45,10 +45,26 @@ TEST_F(CarouselTest, ALongGlideInSlowFramesEndsOnTheReachedLevel) {
     ExpectCentred(500);
 }
 
-TEST_F(CarouselTest, AnAbsurdReachedLevelStillOpens) {
-    SaveHandler::SetGameReachedLevel(INT_MAX);
-    app.Open("Home");
-    EXPECT_LT(app.Object("Carousel/Cards").Children().size(), 3000U);
+TEST_F(CarouselTest, AFarReachedLevelIsListedWithTheLockedPassAfterIt) {
+    app.OpenHome(5000);
+    const std::size_t levelCount = ConfigManager::Require().Levels.size();
+    ASSERT_LT(Cards().size(), 3000U);
+    const std::size_t centred = Cards().size() - levelCount;
+    EXPECT_EQ(Selector().CurrentItem, static_cast<int>(centred));
+    EXPECT_NEAR(Cards().at(centred)->Position().x, 0, 0.02);
+    EXPECT_EQ(app.Text("LevelName"), "5001. " + ConfigManager::Require().LevelAt(5000).Style->DisplayName);
+    for (std::size_t i = centred - 1; i < Cards().size(); ++i)
+        EXPECT_EQ(Cards()[i]->FindDescendant("Locked")->IsActive(), i > centred) << i;
+
+    app.Tap(app.Object("PlayButton"));
+    EXPECT_EQ(SaveHandler::GameCurrentLevel(), 5000);
+}
+
+TEST_F(CarouselTest, AnAbsurdReachedLevelStillOpensOnItsCard) {
+    app.OpenHome(INT_MAX);
+    EXPECT_LT(Cards().size(), 3000U);
+    EXPECT_FALSE(Cards().back()->FindDescendant("Locked")->IsActive());
+    EXPECT_THAT(app.Text("LevelName"), testing::StartsWith("2147483648. "));
 }
 
 TEST_F(CarouselTest, SnapsToTheNearestCardAndPlaysOnlyUnlockedOnes) {

@@ -1,5 +1,7 @@
 #include "home/level_selector/level_preview.h"
 
+#include <cstdint>
+
 #include "corvane/essentials/extensions/transform_extensions.h"
 #include "general/save_handler.h"
 
@@ -41,7 +43,7 @@ void LevelPreview::StopAnimation() {
 }
 
 std::string LevelPreview::Title() const {
-    return std::to_string(levelIndex + 1) + ". " + levelName;
+    return std::to_string(std::int64_t{levelIndex} + 1) + ". " + levelName;
 }
 
 }  // namespace Dumbwaiter::Home

@@ -36,7 +36,7 @@ Routine LevelSelector::Initialize() {
     co_await NextFrame{};
 
     FitPaddingToView();
-    Select(std::min(SaveHandler::GameReachedLevel(), CardCount() - 1));
+    Select(std::min(SaveHandler::GameReachedLevel() - FirstLevel, CardCount() - 1));
     co_await NextFrame{};
 
     Snap(CurrentItem);

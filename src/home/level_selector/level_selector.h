@@ -29,10 +29,15 @@ public:
     void LockAt(int i);
     void Lock(bool isLocked) { scrollRect->SetEnabled(!isLocked); }
 
+    /// The level that the centred card shows.
+    int CurrentLevel() const { return FirstLevel + CurrentItem; }
+
     /// Its children are the cards; card i is centred at an anchored x of -i pitches.
     Handle<Engine::RectTransform> ContentPanel;
     /// The centred card; -1 until `Initialize` has chosen one.
     int CurrentItem = -1;
+    /// The level of card 0. Only the cards of a far-reached level begin past level 0.
+    int FirstLevel = 0;
 
 private:
     void OnAfterFrame() override;
