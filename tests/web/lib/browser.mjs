@@ -1,0 +1,112 @@
+// Headless Chromium as a phone: its screen, its user agent and touch input with finger ids.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+/// A phone in portrait: 9 by 19.5.
+export const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+/// CHROMIUM names the browser where it is not on PATH as `chromium`.
+export function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {
+      // Try the next name.
+    }
+  }
+  throw new Error('Chromium was not found: install it, or name it in CHROMIUM');
+}
+
+/// Starts a browser with its own empty profile; `close()` ends it and removes the profile.
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'dumbwaiter-chromium-'));
+  const args = [
+    '--enable-unsafe-swiftshader',
+    '--use-angle=swiftshader',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+    '--disable-quic',
+    '--autoplay-policy=user-gesture-required',
+  ];
+  // Chromium refuses to start as root with its sandbox.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: findChromium(),
+    headless: true,
+    userDataDir: profile,
+    args,
+    ignoreDefaultArgs: ['--disable-gpu'],
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+/// The browser's own user agent as its phone build would send it.
+export async function phoneUserAgent(browser) {
+  const desktop = await browser.userAgent();
+  return desktop
+    .replace(/\([^)]*\)/, '(Linux; Android 14; Phone)')
+    .replace('HeadlessChrome', 'Chrome')
+    .replace(/ Safari\//, ' Mobile Safari/');
+}
+
+/// Opens a tab that looks like a phone, and records what it logs at error level.
+export async function openPhonePage(browser, viewport = kPhone) {
+  const page = await browser.newPage();
+  await page.setUserAgent(await phoneUserAgent(browser));
+  await page.setViewport(viewport);
+  page.errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') page.errors.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => page.errors.push(`uncaught: ${error.message}`));
+  page.on('requestfailed', (request) => {
+    page.errors.push(`request failed: ${request.url()} ${request.failure()?.errorText ?? ''}`);
+  });
+  page.touch = new Fingers(await page.createCDPSession());
+  return page;
+}
+
+/// Touch input alone, in CSS pixels of the viewport. Each finger keeps its id while it is down.
+export class Fingers {
+  constructor(session) {
+    this.session = session;
+    this.down = new Map();
+  }
+
+  async press(id, x, y) {
+    if (this.down.has(id)) throw new Error(`finger ${id} is already down`);
+    this.down.set(id, { x, y });
+    await this.send('touchStart');
+  }
+
+  async move(id, x, y) {
+    if (!this.down.has(id)) throw new Error(`finger ${id} is not down`);
+    this.down.set(id, { x, y });
+    await this.send('touchMove');
+  }
+
+  /// A lifted finger is named alone: the browser ends the fingers that it is told of.
+  async release(id) {
+    const finger = this.down.get(id);
+    if (!finger) throw new Error(`finger ${id} is not down`);
+    this.down.delete(id);
+    await this.send('touchEnd', [[id, finger]]);
+  }
+
+  /// A press or a move names every finger that is down, and the browser tells the page which changed.
+  send(type, fingers = this.down) {
+    const touchPoints = [...fingers].map(([id, { x, y }]) => ({ id, x, y, radiusX: 4, radiusY: 4, force: 1 }));
+    return this.session.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+}
