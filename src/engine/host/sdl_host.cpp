@@ -14,6 +14,7 @@
 #include "engine/audio/openal_output.h"
 #include "engine/audio/silent_output.h"
 #include "engine/host/make_host.h"
+#include "engine/host/pulse.h"
 #include "engine/host/sdl_input.h"
 
 namespace Engine {
@@ -27,8 +28,6 @@ constexpr bool kIsMobile = false;
 
 constexpr int kTitleBarHeight = 40;
 constexpr Vec2i kSmallestWindow{135, 240};
-constexpr float kDullPulseMilliseconds = 40;
-constexpr float kSharpPulseMilliseconds = 15;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw HostError(fmt::format("{}: {}", what, SDL_GetError()));
@@ -182,9 +181,7 @@ std::unique_ptr<AudioOutput> SdlHost::OpenAudio() {
 void SdlHost::Pulse(float amplitude, float frequency) {
     if (!native->rumble) native->rumble = OpenRumble();
     if (!*native->rumble) return;
-    // A rumble motor has one pitch, so a higher frequency becomes a shorter, sharper pulse.
-    const float milliseconds = Lerp(kDullPulseMilliseconds, kSharpPulseMilliseconds, Clamp01(frequency));
-    SDL_HapticRumblePlay(*native->rumble, amplitude, static_cast<Uint32>(milliseconds));
+    SDL_HapticRumblePlay(*native->rumble, amplitude, static_cast<Uint32>(PulseMilliseconds(frequency)));
 }
 
 char SdlHost::DecimalSeparator() const {

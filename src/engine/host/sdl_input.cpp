@@ -1,6 +1,5 @@
 #include "engine/host/sdl_input.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -51,7 +50,7 @@ void SdlInput::Translate(const SDL_Event& event) {
         case SDL_QUIT: events.emplace_back(QuitRequest{}); break;
         case SDL_WINDOWEVENT:
             if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
-            fingers.clear();
+            fingers.Clear();
             events.emplace_back(FocusLost{});
             break;
         default: break;
@@ -65,16 +64,11 @@ void SdlInput::OnMouseButton(const SDL_MouseButtonEvent& button) {
 }
 
 void SdlInput::OnFinger(Action action, const SDL_TouchFingerEvent& touch) {
-    const Finger finger{touch.touchId, touch.fingerId};
-    auto slot = std::find(fingers.begin(), fingers.end(), finger);
-    if (slot == fingers.end()) {
-        if (action != Action::Down || IsTouchpad(touch.touchId)) return;
-        slot = std::find(fingers.begin(), fingers.end(), std::nullopt);
-        if (slot == fingers.end()) slot = fingers.emplace(slot);
-        *slot = finger;
-    }
-    AddPointer(action, static_cast<int>(slot - fingers.begin()), {touch.x, touch.y});
-    if (action == Action::Up) slot->reset();
+    const bool isComingDown = action == Action::Down && !IsTouchpad(touch.touchId);
+    const std::optional<int> pointer = fingers.Find({touch.touchId, touch.fingerId}, isComingDown);
+    if (!pointer) return;
+    AddPointer(action, *pointer, {touch.x, touch.y});
+    if (action == Action::Up) fingers.Release(*pointer);
 }
 
 void SdlInput::OnKey(const SDL_KeyboardEvent& key) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/host/finger_slots.h"
 #include "engine/host/host.h"
 
 namespace Engine {
@@ -32,8 +33,7 @@ private:
     /// `fraction` runs from 0 to 1, from the top left corner.
     void AddPointer(PointerInput::Action action, int pointer, Vec2 fraction);
 
-    /// A finger's pointer id is its place here: the lowest that was free when it came down.
-    std::vector<std::optional<Finger>> fingers;
+    FingerSlots<Finger> fingers;
     std::vector<HostEvent> events;
     Vec2 windowSize{1, 1};
     Vec2 pixelSize{1, 1};

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/storage/save_disk.h"
 #include "engine/storage/sqlite.h"
 
 namespace Engine {
@@ -148,6 +149,7 @@ void SaveFile::OpenOrReplace(SaveValues& values) {
                      aside);
         Open(values);
     }
+    SaveDisk::Keep(path);
 }
 
 void SaveFile::Open(SaveValues& values) {
@@ -160,8 +162,7 @@ void SaveFile::Open(SaveValues& values) {
     // Closing folds the journal into the database, which must not happen to a damaged one.
     sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity(connection);
-    // With these a commit survives the death of the process without waiting for the disk.
-    connection.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    connection.Execute(SaveDisk::JournalSetup());
     connection.Execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
     values = ReadAll(connection);
     sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -173,6 +174,7 @@ bool SaveFile::Commit(const std::set<std::string>& keys, const SaveValues& value
     if (!writer) return false;
     try {
         writer->Commit(keys, values);
+        SaveDisk::Keep(path);
         isFailing = false;
     } catch (const Sqlite::Error& error) {
         if (!isFailing) Log::Error("Cannot write {}: {}", path.string(), error.what());

@@ -1,0 +1,130 @@
+#include "engine/host/web_host.h"
+
+#include <array>
+#include <cmath>
+
+#include <emscripten/html5.h>
+
+#include "engine/audio/openal_output.h"
+#include "engine/host/make_host.h"
+#include "engine/host/pulse.h"
+
+// The page's side of the host, in web_host.js.
+extern "C" {
+void web_host_measure(double* page);
+int web_host_orientation();
+int web_host_is_mobile();
+void web_host_keep_awake(int keepAwake);
+void web_host_start_sound_on_gesture();
+void web_host_vibrate(int milliseconds);
+int web_host_decimal_separator();
+}
+
+namespace Engine {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+/// What `web_host_measure` writes, in CSS pixels.
+struct PageMeasure {
+    Vec2 size;
+    double pixelRatio;
+    /// The safe area's insets from each edge.
+    double top, right, bottom, left;
+};
+
+PageMeasure MeasurePage() {
+    std::array<double, 7> page{};
+    web_host_measure(page.data());
+    return {{page[0], page[1]}, page[2], page[3], page[4], page[5], page[6]};
+}
+
+int CreateContext() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        throw HostError("This browser cannot draw with WebGL 2");
+    }
+    return context;
+}
+
+Orientation CurrentOrientation() {
+    switch (web_host_orientation()) {
+        case 1: return Orientation::PortraitUpsideDown;
+        case 2: return Orientation::LandscapeLeft;
+        case 3: return Orientation::LandscapeRight;
+        default: return Orientation::Portrait;
+    }
+}
+
+}  // namespace
+
+WebHost::WebHost() : context(CreateContext()) {
+    Fit();
+}
+
+WebHost::~WebHost() {
+    web_host_keep_awake(0);
+    emscripten_webgl_destroy_context(context);
+}
+
+float WebHost::WaitForFrame(int /*targetFrameRate*/) {
+    const double now = emscripten_get_now();
+    const double milliseconds = lastFrame < 0 ? 0 : now - lastFrame;
+    lastFrame = now;
+    return static_cast<float>(milliseconds / 1000);
+}
+
+std::vector<HostEvent> WebHost::PollEvents() {
+    Fit();  // First, so that positions are scaled by the size after a resize.
+    return input.Poll(pageSize, display.size);
+}
+
+void WebHost::Fit() {
+    const PageMeasure page = MeasurePage();
+    pageSize = glm::max(page.size, 1.0F);
+    const auto pixels = [&](double css) { return static_cast<int>(std::lround(css * page.pixelRatio)); };
+
+    const Vec2i size = glm::max(Vec2i(pixels(pageSize.x), pixels(pageSize.y)), 1);
+    if (size != canvasSize) emscripten_set_canvas_element_size(kCanvas, size.x, size.y);
+    canvasSize = size;
+    display.size = size;
+    const Vec2i min{pixels(page.left), pixels(page.bottom)};
+    const Vec2i max = size - Vec2i(pixels(page.right), pixels(page.top));
+    display.safeArea = {glm::clamp(min, Vec2i(0), size), glm::max(max - min, 0)};
+    display.orientation = CurrentOrientation();
+    display.isMobile = web_host_is_mobile() != 0;
+}
+
+void WebHost::SetKeepAwake(bool keepAwake) {
+    web_host_keep_awake(keepAwake ? 1 : 0);
+}
+
+std::unique_ptr<AudioOutput> WebHost::OpenAudio() {
+    std::unique_ptr<OpenAlOutput> output = OpenAlOutput::Open();
+    // Browsers let a page make sound only once the player has touched it.
+    if (output) web_host_start_sound_on_gesture();
+    return output;
+}
+
+void WebHost::Pulse(float amplitude, float frequency) {
+    if (amplitude > 0) web_host_vibrate(static_cast<int>(PulseMilliseconds(frequency)));
+}
+
+char WebHost::DecimalSeparator() const {
+    // Any other separator becomes a point, since the font has no glyph for it.
+    return web_host_decimal_separator() == ',' ? ',' : '.';
+}
+
+std::unique_ptr<Host> MakeHost(const HostOptions& /*options*/) {
+    return std::make_unique<WebHost>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,138 @@
+// The page's side of the web host: measures, wake lock, sound, rumble and the page's own messages.
+mergeInto(LibraryManager.library, {
+  $WebHost: {
+    safeAreaProbe: null,
+    wantsAwake: false,
+    wakeLock: null,
+    isAskingForWakeLock: false,
+    hasListenedForVisibility: false,
+
+    // An element whose padding is the safe area's insets, as the browser computes them.
+    probe: function() {
+      if (!WebHost.safeAreaProbe) {
+        var probe = document.createElement('div');
+        probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;' +
+          'pointer-events:none;padding:env(safe-area-inset-top, 0px) env(safe-area-inset-right, 0px) ' +
+          'env(safe-area-inset-bottom, 0px) env(safe-area-inset-left, 0px)';
+        document.body.appendChild(probe);
+        WebHost.safeAreaProbe = probe;
+      }
+      return getComputedStyle(WebHost.safeAreaProbe);
+    },
+
+    onVisibilityChange: function(callback) {
+      document.addEventListener('visibilitychange', callback);
+    },
+
+    // The browser lets go of the lock whenever the page is hidden, so it is asked for again on return.
+    updateWakeLock: function() {
+      if (!navigator.wakeLock) return;
+      var wanted = WebHost.wantsAwake && document.visibilityState === 'visible';
+      if (!wanted) {
+        if (WebHost.wakeLock) WebHost.wakeLock.release().catch(function() {});
+        WebHost.wakeLock = null;
+        return;
+      }
+      if (WebHost.wakeLock || WebHost.isAskingForWakeLock) return;
+      WebHost.isAskingForWakeLock = true;
+      navigator.wakeLock.request('screen').then(function(lock) {
+        WebHost.isAskingForWakeLock = false;
+        WebHost.wakeLock = lock;
+        lock.addEventListener('release', function() {
+          if (WebHost.wakeLock === lock) WebHost.wakeLock = null;
+        });
+        WebHost.updateWakeLock();
+      }, function() {
+        // Refused, as when the page was hidden meanwhile; the next return asks again.
+        WebHost.isAskingForWakeLock = false;
+      });
+    },
+  },
+
+  web_host_measure__deps: ['$WebHost'],
+  web_host_measure: function(page) {
+    var canvas = document.getElementById('canvas');
+    var box = canvas.getBoundingClientRect();
+    var insets = WebHost.probe();
+    var values = [box.width, box.height, window.devicePixelRatio || 1, parseFloat(insets.paddingTop),
+                  parseFloat(insets.paddingRight), parseFloat(insets.paddingBottom),
+                  parseFloat(insets.paddingLeft)];
+    for (var i = 0; i < values.length; ++i) {
+      HEAPF64[(page >> 3) + i] = isFinite(values[i]) ? values[i] : 0;
+    }
+  },
+
+  web_host_orientation: function() {
+    var type = screen.orientation ? screen.orientation.type :
+      (innerWidth > innerHeight ? 'landscape-primary' : 'portrait-primary');
+    var index = ['portrait-primary', 'portrait-secondary', 'landscape-primary', 'landscape-secondary']
+      .indexOf(type);
+    return index < 0 ? 0 : index;
+  },
+
+  web_host_is_mobile: function() {
+    return matchMedia('(pointer: coarse)').matches ? 1 : 0;
+  },
+
+  web_host_keep_awake__deps: ['$WebHost'],
+  web_host_keep_awake: function(keepAwake) {
+    WebHost.wantsAwake = !!keepAwake;
+    if (!WebHost.hasListenedForVisibility) {
+      WebHost.hasListenedForVisibility = true;
+      WebHost.onVisibilityChange(WebHost.updateWakeLock);
+    }
+    WebHost.updateWakeLock();
+  },
+
+  // Sound waits for the player's first touch, as browsers require, and pauses while the page is hidden.
+  web_host_start_sound_on_gesture__deps: ['$WebHost', '$AL'],
+  web_host_start_sound_on_gesture: function() {
+    var hasBeenTouched = false;
+    function eachContext(action) {
+      for (var id in AL.contexts) {
+        var audio = AL.contexts[id].audioCtx;
+        if (audio && audio.state !== 'closed') audio[action]().catch(function() {});
+      }
+    }
+    function resume() {
+      if (hasBeenTouched && document.visibilityState === 'visible') eachContext('resume');
+    }
+    // The events that count as the player's own; a touch starting does not.
+    ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function(name) {
+      document.addEventListener(name, function() {
+        hasBeenTouched = true;
+        resume();
+      }, true);
+    });
+    WebHost.onVisibilityChange(function() {
+      if (document.visibilityState === 'visible') resume(); else eachContext('suspend');
+    });
+  },
+
+  web_host_vibrate: function(milliseconds) {
+    // Before the player has touched the page, the browser would refuse and complain.
+    var activation = navigator.userActivation;
+    if (navigator.vibrate && (!activation || activation.hasBeenActive)) navigator.vibrate(milliseconds);
+  },
+
+  web_host_decimal_separator: function() {
+    try {
+      var parts = new Intl.NumberFormat().formatToParts(1.5);
+      for (var i = 0; i < parts.length; ++i) {
+        if (parts[i].type === 'decimal') return parts[i].value.charCodeAt(0);
+      }
+    } catch (error) {
+    }
+    return 46;
+  },
+
+  web_host_show_error: function(text) {
+    var message = UTF8ToString(text);
+    var element = document.getElementById('launch-error');
+    if (element) {
+      element.textContent = message;
+      element.hidden = false;
+    }
+    document.body.dataset.state = 'failed';
+  },
+});

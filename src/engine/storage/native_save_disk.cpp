@@ -1,0 +1,14 @@
+#include "engine/storage/save_disk.h"
+
+namespace Engine::SaveDisk {
+
+const char* JournalSetup() {
+    // With these a commit survives the death of the process without waiting for the disk.
+    return "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+}
+
+void Keep(const std::filesystem::path& /*path*/) {
+    // On a disk, the commit is kept already.
+}
+
+}  // namespace Engine::SaveDisk

@@ -1,0 +1,18 @@
+#include "engine/storage/save_disk.h"
+
+// The page's side, in web_save_disk.js.
+extern "C" void web_save_disk_keep(const char* path);
+
+namespace Engine::SaveDisk {
+
+const char* JournalSetup() {
+    // Write-ahead needs memory shared between processes, which a page lacks. The file system lives in
+    // memory, so waiting for it costs nothing.
+    return "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL";
+}
+
+void Keep(const std::filesystem::path& path) {
+    web_save_disk_keep(path.c_str());
+}
+
+}  // namespace Engine::SaveDisk

@@ -1,0 +1,44 @@
+// Keeps the save folder in the browser's IndexedDB. It is loaded before the program starts; after that the
+// program works on a copy in memory, and each change is written through as one IndexedDB transaction, so that
+// a page closed at any moment leaves the save as it was before or after the change.
+mergeInto(LibraryManager.library, {
+  $WebSaveDisk__deps: ['$FS', '$IDBFS'],
+  $WebSaveDisk__postset: 'addOnPreRun(WebSaveDisk.load);',
+  $WebSaveDisk: {
+    // Where the program looks for its save; see web_folders.cpp.
+    folder: '/save',
+    isWriting: false,
+    isWanted: false,
+    lastStamp: 0,
+
+    load: function() {
+      FS.mkdir(WebSaveDisk.folder);
+      FS.mount(IDBFS, {}, WebSaveDisk.folder);
+      addRunDependency('save');
+      FS.syncfs(true, function(error) {
+        if (error) console.warn('The saved progress cannot be read from this browser\'s storage:', error);
+        removeRunDependency('save');
+      });
+    },
+
+    // One write at a time, and at most one waiting: the waiting one takes whatever is newest when it starts.
+    write: function() {
+      WebSaveDisk.isWriting = true;
+      WebSaveDisk.isWanted = false;
+      FS.syncfs(false, function(error) {
+        WebSaveDisk.isWriting = false;
+        if (error) console.warn('The progress cannot be kept in this browser\'s storage:', error);
+        if (WebSaveDisk.isWanted) WebSaveDisk.write();
+      });
+    },
+  },
+
+  web_save_disk_keep__deps: ['$WebSaveDisk'],
+  web_save_disk_keep: function(path) {
+    // A file is written again only when its time has changed, and two changes may fall in one millisecond.
+    var stamp = Math.max(Date.now(), WebSaveDisk.lastStamp + 1);
+    WebSaveDisk.lastStamp = stamp;
+    FS.utime(UTF8ToString(path), stamp, stamp);
+    if (WebSaveDisk.isWriting) WebSaveDisk.isWanted = true; else WebSaveDisk.write();
+  },
+});
