@@ -1,0 +1,101 @@
+// Lets a browser test ask the running page what a player would see: the scene, whether the console is
+// open, and where an object is drawn. It only reads. The test writes an object's name, or a path such as
+// "Tray/Battle", into the question buffer and reads the answer as JSON, both as UTF-8 ending in a zero.
+// Of several objects with a name, it answers for the active one drawn last, as a player sees that one.
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include <emscripten/emscripten.h>
+#include <fmt/format.h>
+
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/services/debug_console.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+namespace {
+
+std::array<char, 256> question{};
+std::string answer;
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        if (static_cast<unsigned char>(c) >= ' ') quoted += c;
+    }
+    return quoted + '"';
+}
+
+/// Window pixels from the bottom left, as pointer input has them.
+std::string WindowPoint(Vec2 world) {
+    const Vec2 window = Camera::Main()->WorldToScreen(world) + Vec2(Screen::Get().Origin());
+    return fmt::format("[{},{}]", window.x, window.y);
+}
+
+std::string Describe(const SceneObject& object) {
+    std::string json =
+        fmt::format(R"("found":true,"active":{},"at":{})", object.IsActive(), WindowPoint(object.Position()));
+    if (const auto* rectangle = object.Find<RectTransform>()) {
+        json += ",\"center\":" + WindowPoint(object.LocalToWorld().Point(rectangle->LocalRect().Center()));
+    }
+    if (const auto* button = object.Find<Button>())
+        json += fmt::format(",\"accepts\":{}", button->AcceptsInput());
+    const auto* renderer = object.FindInChildren<SpriteRenderer>();
+    if (renderer && renderer->sprite) json += ",\"sprite\":" + Quoted(renderer->sprite->Path());
+    return json;
+}
+
+const SceneObject* FindShown(const SceneObject& parent, std::string_view name) {
+    const SceneObject* found = nullptr;
+    for (const SceneObject* child : parent.Children()) {
+        if (child->Name() == name && (child->IsActive() || !found)) found = child;
+        const SceneObject* below = FindShown(*child, name);
+        if (below && (below->IsActive() || !found)) found = below;
+    }
+    return found;
+}
+
+const SceneObject* Find(std::string_view name) {
+    const SceneObject& root = Scene::Get().Root();
+    return name.find('/') == std::string_view::npos ? FindShown(root, name) : root.FindDescendant(name);
+}
+
+std::string Answer(std::string_view name) {
+    const Vec2i window = Screen::Get().WindowSize();
+    std::string json =
+        fmt::format(R"({{"scene":{},"console":{},"window":[{},{}])", Quoted(Scene::Get().Name()),
+                    DebugConsole::Get().IsOpen(), window.x, window.y);
+    if (!name.empty()) {
+        const SceneObject* object = Camera::Main() ? Find(name) : nullptr;
+        json += ",\"object\":{" + (object ? Describe(*object) : std::string(R"("found":false)")) + "}";
+    }
+    return json + "}";
+}
+
+}  // namespace
+}  // namespace Engine
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* dumbwaiter_test_question() {
+    return Engine::question.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dumbwaiter_test_answer() {
+    Engine::question.back() = '\0';
+    try {
+        Engine::answer = Engine::Answer(Engine::question.data());
+    } catch (const std::logic_error&) {
+        // Before the game has started, or after it has ended.
+        Engine::answer = R"({"scene":null})";
+    }
+    return Engine::answer.c_str();
+}
+}

@@ -1,0 +1,127 @@
+// The web build in a phone's browser, played with touch alone from an empty save.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { after, before, describe, test } from 'node:test';
+import { join } from 'node:path';
+import { launchBrowser, kPhone, openPhonePage } from './lib/browser.mjs';
+import { Game, isTap } from './lib/game.mjs';
+import { outputFolder, siteFolder } from './lib/folders.mjs';
+import { serveFolder } from './lib/static_server.mjs';
+
+/// How many gestures the hand shows in the first fight.
+const kFirstPlayGestures = 7;
+const kLaunchMs = 120_000;
+/// Longer than the first fight.
+const kFirstFightMs = 600_000;
+
+describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
+  let server;
+  let browser;
+  let page;
+  let game;
+  let gestures = 0;
+
+  const screenshot = (name) => page.screenshot({ path: join(outputFolder, `${name}.png`) });
+
+  const launched = async (scene) => {
+    const up = await game.waitFor(async () => (await game.ask()).scene === scene, kLaunchMs);
+    const error = await page.$eval('#launch-error', (element) => element.textContent).catch(() => '');
+    assert.ok(up, `the ${scene} scene did not start${error ? `: ${error}` : ''}`);
+  };
+
+  /// What a player does while no hand shows: close what pops up, else start the next floor.
+  const playUnguided = async () => {
+    for (const button of ['CloseButton', 'OkButton', 'BattleButton']) if (await game.press(button)) return;
+    await game.frames(10);
+  };
+
+  before(async () => {
+    mkdirSync(outputFolder, { recursive: true });
+    server = await serveFolder(siteFolder);
+    browser = await launchBrowser();
+    page = await openPhonePage(browser);
+    game = await Game.prepare(page);
+    await page.goto(server.url);
+    await launched('Game');
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  test('a second finger during a drag does not steal it', async () => {
+    const place = await game.watchHand();
+    assert.ok(place && !isTap(place), 'the first lesson shows a drag');
+    const [width, height] = [kPhone.width, kPhone.height];
+    await game.copy(place, {
+      meanwhile: async () => {
+        await page.touch.press(1, width * 0.5, height * 0.3);
+        await game.frames();
+        await page.touch.move(1, width * 0.3, height * 0.35);
+        await game.frames();
+      },
+    });
+    await page.touch.release(1);
+    ++gestures;
+
+    const next = await game.watchHand();
+    assert.ok(next && isTap(next), 'the food stayed where the first finger dropped it, so the next lesson is a tap');
+    await game.copy(next);
+    ++gestures;
+  });
+
+  test('the first-fight tutorial plays to its end panel', async () => {
+    const deadline = Date.now() + kFirstFightMs;
+    while (!(await game.isShown('EndPanel'))) {
+      assert.ok(Date.now() < deadline, 'the first fight did not end');
+      if (!(await game.isHandShown())) {
+        await playUnguided();
+        continue;
+      }
+      const gesture = await game.watchHand();
+      if (!gesture) continue;
+      await game.copy(gesture);
+      ++gestures;
+    }
+    assert.equal(gestures, kFirstPlayGestures, 'each gesture of the hand worked the first time');
+    await game.frames(60);
+    await screenshot('first-fight-end');
+  });
+
+  test('after a reload the hero-choice lesson shows, so the save was kept', async () => {
+    await page.reload();
+    await launched('Home');
+    assert.ok(await game.waitFor(() => game.isHandShown(), 30_000), 'the hand shows at home');
+  });
+
+  test('screenshots at 9:19.5, 9:16 and in landscape', async () => {
+    const shapes = {
+      'portrait-9x19.5': kPhone,
+      'portrait-9x16': { ...kPhone, width: 405, height: 720 },
+      landscape: { ...kPhone, width: kPhone.height, height: kPhone.width, isLandscape: true },
+    };
+    for (const [name, viewport] of Object.entries(shapes)) {
+      await page.setViewport(viewport);
+      await game.frames(30);
+      await screenshot(name);
+    }
+    await page.setViewport(kPhone);
+    await game.frames(30);
+  });
+
+  test('a tap with three fingers opens the console', async () => {
+    assert.equal((await game.ask()).console, false);
+    const fingers = [0, 1, 2];
+    for (const finger of fingers) await page.touch.press(finger, 100 + finger * 80, 500);
+    await game.frames();
+    for (const finger of fingers) await page.touch.release(finger);
+    assert.ok(await game.waitFor(async () => (await game.ask()).console, 5000), 'the console opened');
+    await game.frames(10);
+    await screenshot('console');
+  });
+
+  test('the page logged no error', () => {
+    assert.deepEqual(page.errors, []);
+  });
+});
