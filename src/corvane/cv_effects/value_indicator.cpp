@@ -34,6 +34,10 @@ void ValueIndicator::SetFont(const Engine::Font* font) {
     textLabel->font = font;
 }
 
+void ValueIndicator::SetTextScale(float scale) {
+    textLabel->Object().SetLocalScale(_defaultTextScale * scale);
+}
+
 void ValueIndicator::SetSorting(std::string_view layer, int order) {
     textLabel->sortingLayer = Engine::SortingLayer::Named(layer);
     textLabel->sortingOrder = order;
@@ -58,10 +62,12 @@ Tween ValueIndicator::BumpWithFade(float duration, float startScale, float endSc
 
 void ValueIndicator::OnCreate() {
     _defaultFont = textLabel->font;
+    _defaultTextScale = textLabel->Object().LocalScale();
 }
 
 void ValueIndicator::OnAddToPool() {
     SetFont(_defaultFont);
+    textLabel->Object().SetLocalScale(_defaultTextScale);
 }
 
 Tween ValueIndicator::NewAnimation() {

@@ -18,6 +18,9 @@ public:
     void UpdateText(std::string text);
     /// Until it is given back.
     void SetFont(const Engine::Font* font);
+    /// Draws the text `scale` times as large as its template does, until it is given back. The animations
+    /// scale the indicator's own object, so the text is best on a child of it.
+    void SetTextScale(float scale);
     void SetSorting(std::string_view layer, int order = 0);
 
     // Each animation lasts twice `duration`.
@@ -38,6 +41,7 @@ private:
 
     Handle<Engine::TextRenderer> textLabel;
     const Engine::Font* _defaultFont = nullptr;
+    Vec3 _defaultTextScale{1};
 };
 
 }  // namespace Corvane

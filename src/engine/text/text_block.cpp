@@ -45,6 +45,7 @@ void TextBlock::DescribeText(Fields& fields) {
     fields.Optional("font", font);
     fields.Optional("fontSize", fontSize);
     fields.Optional("color", color);
+    fields.Optional("bold", bold);
     fields.Optional("outline", outline);
     fields.Optional("outlineColor", outlineColor);
     fields.Optional("align", align);
@@ -67,7 +68,8 @@ TextFormat TextBlock::FormatFor(Vec2 room, bool shrink) const {
             .margin = outline ? kOutlineWidth : 0,
             .alignment = ShareOf(align),
             .wrap = wrap,
-            .shrinkToFit = shrink};
+            .shrinkToFit = shrink,
+            .bold = bold};
 }
 
 Vec2 TextBlock::Measure(float maxWidth) const {

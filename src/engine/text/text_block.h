@@ -44,6 +44,8 @@ public:
     /// The em size.
     float fontSize = 48;
     Color color;
+    /// All of it, as if inside <b>.
+    bool bold = false;
     bool outline = true;
     Color outlineColor{0.165F, 0.106F, 0.18F, 1};
     HorizontalAlign align = HorizontalAlign::Center;

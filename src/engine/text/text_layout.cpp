@@ -29,9 +29,10 @@ struct Line {
     float width = 0;
 };
 
-ShapedText Shape(std::string_view text, const Font& font) {
+ShapedText Shape(std::string_view text, const Font& font, bool bold) {
     ShapedText shaped;
     for (StyledCharacter styled : ParseRichText(text)) {
+        styled.bold = styled.bold || bold;
         if (styled.character == '\r') continue;
         if (styled.character == '\t') styled.character = ' ';
         const GlyphMetrics glyph = font.Metrics(styled.character, styled.bold);
@@ -108,7 +109,7 @@ void Place(const ShapedText& text, const Line& line, Vec2 pen, std::vector<Place
 TextLayout TextLayout::Of(std::string_view text, const TextFormat& format) {
     TextLayout layout{format};
     if (!format.font) return layout;
-    const ShapedText shaped = Shape(text, *format.font);
+    const ShapedText shaped = Shape(text, *format.font, format.bold);
     if (shaped.empty()) return layout;
 
     const std::vector<Line> lines = BreakLinesToFit(shaped, format);

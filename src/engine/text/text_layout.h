@@ -24,6 +24,8 @@ struct TextFormat {
     float alignment = 0;
     bool wrap = false;
     bool shrinkToFit = false;
+    /// All of the text, as if inside <b>.
+    bool bold = false;
 };
 
 struct PlacedGlyph {

@@ -20,14 +20,16 @@ protected:
         app.host.frameTime = 0.0625F;
         ObjectPooler::Require().Initialize();
         indicator = ValueIndicator::GetFromPool();
-        text = indicator->Object().Find<Engine::TextRenderer>();
+        text = indicator->Object().FindInChildren<Engine::TextRenderer>();
         indicator->Set("12", {2, 3, 0}, 40, Color{1, 0, 0, 1});
     }
 
-    Testing::TestApp app{"objects: [{name: Pooler, ObjectPooler: {PoolsCollection: [pools]}}]",
-                         Types(),
-                         {{"templates/number.yaml", "{TextRenderer: {}, ValueIndicator: {textLabel: .}}"},
-                          {"data/pools.yaml", "{type: ObjectPoolsSO, pools: [{poolBehaviour: number}]}"}}};
+    Testing::TestApp app{
+        "objects: [{name: Pooler, ObjectPooler: {PoolsCollection: [pools]}}]",
+        Types(),
+        {{"templates/number.yaml",
+          "{ValueIndicator: {textLabel: Text}, children: [{name: Text, scale: 2, TextRenderer: {}}]}"},
+         {"data/pools.yaml", "{type: ObjectPoolsSO, pools: [{poolBehaviour: number}]}"}}};
     ValueIndicator* indicator = nullptr;
     Engine::TextRenderer* text = nullptr;
 };
@@ -36,6 +38,8 @@ TEST_F(ValueIndicators, RiseThenFadeAndComeBackAsNew) {
     const Engine::Font* ownFont = text->font;
     const Engine::Font otherFont;
     indicator->SetFont(&otherFont);
+    indicator->SetTextScale(1.5F);
+    EXPECT_THAT(text->Object().LocalScale(), IsNear(3, 3));
     indicator->MoveUpWithFade(1, 0.5F);
     EXPECT_EQ(text->Alpha(), 0);
     app.Step(8);
@@ -46,6 +50,7 @@ TEST_F(ValueIndicators, RiseThenFadeAndComeBackAsNew) {
 
     ValueIndicator::GetFromPool()->Set("3", {}, 40);
     EXPECT_EQ(text->font, ownFont);
+    EXPECT_THAT(text->Object().LocalScale(), IsNear(2, 2));
     EXPECT_EQ(text->color, Engine::kWhite);
 }
 

@@ -49,6 +49,9 @@ TEST_F(Text, MeasuresKerningBoldAndChangedFields) {
     EXPECT_EQ(Measure(""), Vec2(0));
     EXPECT_LT(Measure("AV").x, Measure("A").x + Measure("V").x - 0.5F);
     EXPECT_GT(Measure("<b>Play</b>").x, Measure("Play").x);
+    block.bold = true;
+    EXPECT_EQ(Measure("Play"), Measure("<b>Play</b>"));
+    block.bold = false;
 
     const Vec2 size = Measure("Play");
     EXPECT_EQ(Measure("<color=red>Play</color>"), size);

@@ -71,7 +71,7 @@ void Boss::AttackAction(IEntity& victim, float /*cooldown*/) {
 }
 
 void Boss::OnTakeDamageInternal(float amount, bool isCritical) {
-    constexpr NumberStyle kNumberStyle{.baseFontSize = 60, .scatter = 3};
+    constexpr NumberStyle kNumberStyle{.baseFontSize = 60, .scatter = 3, .textScale = 1.3F};
     constexpr float kRise = 0.5F;
     constexpr float kRiseSeconds = 0.5F;
     constexpr float kSoundVolume = 0.04F;

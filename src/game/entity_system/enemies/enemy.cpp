@@ -74,7 +74,7 @@ void Enemy::AttackAction(IEntity& victim, float /*cooldown*/) {
 }
 
 void Enemy::OnTakeDamageInternal(float amount, bool isCritical) {
-    constexpr NumberStyle kNumberStyle{.baseFontSize = 40, .scatter = 1.5F};
+    constexpr NumberStyle kNumberStyle{.baseFontSize = 40, .scatter = 1.5F, .textScale = 1.6F};
     constexpr float kBumpSeconds = 0.5F;
     constexpr float kBumpStartScale = 0.75F;
 

@@ -52,6 +52,7 @@ ValueIndicator& Foe<T>::ShowDamageNumber(float amount, bool isCritical, NumberSt
     ValueIndicator& number = *ValueIndicator::GetFromPool();
     number.Set(fmt::format("{:.0f}", std::round(amount)), this->Center().Position() + Vec3(scatter, 0),
                fontSize, isCritical ? config.CriticalDamageTakenColor : config.DefaultDamageTakenColor);
+    number.SetTextScale(style.textScale);
     return number;
 }
 

@@ -23,6 +23,8 @@ protected:
         float baseFontSize = 0;
         /// In collider radii.
         float scatter = 0;
+        /// Of the text's size in the indicator's template.
+        float textScale = 1;
     };
 
     virtual const DifficultyData& Difficulty() const = 0;
