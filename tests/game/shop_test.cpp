@@ -179,6 +179,22 @@ TEST_F(ShopTest, BoostsAddUpAndThoseForOneHeroReachNoOther) {
                     popcorn.GetFloatValue("ProjectileExplosionRadiusMultiplier") / 100);
 }
 
+TEST_F(ShopTest, BoostTextsThatShowTogetherDoNotCoverEachOther) {
+    for (const int column : {0, 2, 4}) app.Own("egg_1", {column, 0});
+    std::vector<float> heights;
+    float lineHeight = 0;
+    for (const SceneObject* child : HeroManager::Require().Object().Children()) {
+        if (!child->IsActive() || !child->Find<ValueIndicator>()) continue;
+        const auto& text = *child->FindInChildren<Engine::TextRenderer>();
+        heights.push_back(text.Object().Position().y);
+        lineHeight = text.fontSize / 100 * text.Object().WorldScale().y;
+    }
+    ASSERT_EQ(heights.size(), 3);
+    std::ranges::sort(heights);
+    EXPECT_GT(heights[1] - heights[0], lineHeight);
+    EXPECT_GT(heights[2] - heights[1], lineHeight);
+}
+
 TEST_F(ShopTest, HeroesWhoLoseTheirLastHealthWithAFoodDie) {
     Item& bread = app.Own("baguette_1", {0, 0});
     app.NextShop();

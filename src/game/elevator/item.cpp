@@ -1,8 +1,13 @@
 #include "game/elevator/item.h"
 
+#include <algorithm>
+#include <array>
+
 #include "corvane/cv_effects/value_indicator.h"
 #include "corvane/screen_management/screen_manager.h"
+#include "engine/core/app_local.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "game/elevator/grid/grid_manager.h"
 #include "game/elevator/hero_manager.h"
@@ -22,6 +27,23 @@ void HangPanel(SceneObject& panel, const Engine::SpriteRenderer& picture, float 
     panel.SetLocalPosition({position, panel.LocalPosition().z});
     panel.SetLocalScale(1 / panel.Parent()->WorldScale().y);
 }
+
+/// Boost texts that show at once stack upward, so that each reads on its own.
+class BoostRows {
+public:
+    /// How far above the first row a text that shows for `seconds` from now goes, in world units.
+    float Claim(float seconds) {
+        constexpr float kRowHeight = 1.05F;
+        const double now = Engine::Time::Unscaled();
+        auto row = std::ranges::find_if(freeFrom, [now](double time) { return time <= now; });
+        if (row == freeFrom.end()) row = std::ranges::min_element(freeFrom);
+        *row = now + seconds;
+        return kRowHeight * static_cast<float>(row - freeFrom.begin());
+    }
+
+private:
+    std::array<double, 3> freeFrom{};
+};
 
 void Face(SceneObject& object, float side) {
     const Vec3 scale = object.LocalScale();
@@ -227,9 +249,13 @@ void Item::AnnounceBoosts() const {
     constexpr float kRise = 0.5F;
     constexpr float kRiseSeconds = 1;
 
+    // It rises, then fades for as long again.
+    static Engine::AppLocal<BoostRows> rows;
+    const Vec3 row{0, rows->Claim(2 * kRiseSeconds), 0};
+
     SceneObject& heroRow = HeroManager::Require().Object();
     ValueIndicator& text = *ValueIndicator::GetFromPool(&heroRow);
-    text.Set(data->Description(), heroRow.Position() + kAboveTheRow, kFontSize);
+    text.Set(data->Description(), heroRow.Position() + kAboveTheRow + row, kFontSize);
     text.MoveUpWithFade(kRise, kRiseSeconds);
 }
 
