@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <numeric>
 #include <string_view>
 
@@ -88,18 +87,45 @@ std::optional<double> Measure(Bytes file) {
     return static_cast<double>(LittleEndian<std::uint64_t>(page, kFrameCountAt)) / sampleRate;
 }
 
-Pcm Decode(Bytes file) {
-    const std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> decoder(
-        stb_vorbis_open_memory(file.data(), static_cast<int>(file.size()), nullptr, nullptr),
-        stb_vorbis_close);
-    if (!decoder) return {};
+std::optional<Decoder> Decoder::Open(Bytes file) {
+    Decoder decoder;
+    decoder.native.reset(
+        stb_vorbis_open_memory(file.data(), static_cast<int>(file.size()), nullptr, nullptr));
+    if (!decoder.native) return std::nullopt;
+    auto* vorbis = static_cast<stb_vorbis*>(decoder.native.get());
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+    decoder.channels = info.channels;
+    decoder.sampleRate = static_cast<int>(info.sample_rate);
+    decoder.frameCount = stb_vorbis_stream_length_in_samples(vorbis);
+    return decoder;
+}
 
-    const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
-    Pcm pcm{info.channels, static_cast<int>(info.sample_rate)};
-    pcm.samples.resize(std::size_t{stb_vorbis_stream_length_in_samples(decoder.get())} * pcm.channels);
-    const int frames = stb_vorbis_get_samples_short_interleaved(
-        decoder.get(), pcm.channels, pcm.samples.data(), static_cast<int>(pcm.samples.size()));
-    pcm.samples.resize(static_cast<std::size_t>(frames) * pcm.channels);
+std::size_t Decoder::Read(std::span<std::int16_t> samples) {
+    std::size_t frames = 0;
+    while (frames * channels < samples.size()) {
+        const std::span<std::int16_t> rest = samples.subspan(frames * channels);
+        const int read = stb_vorbis_get_samples_short_interleaved(
+            static_cast<stb_vorbis*>(native.get()), channels, rest.data(), static_cast<int>(rest.size()));
+        if (read <= 0) break;
+        frames += static_cast<std::size_t>(read);
+    }
+    return frames;
+}
+
+void Decoder::Rewind() {
+    stb_vorbis_seek_start(static_cast<stb_vorbis*>(native.get()));
+}
+
+void Decoder::Closer::operator()(void* decoder) const {
+    stb_vorbis_close(static_cast<stb_vorbis*>(decoder));
+}
+
+Pcm Decode(Bytes file) {
+    std::optional<Decoder> decoder = Decoder::Open(file);
+    if (!decoder) return {};
+    Pcm pcm{decoder->Channels(), decoder->SampleRate()};
+    pcm.samples.resize(decoder->FrameCount() * pcm.channels);
+    pcm.samples.resize(decoder->Read(pcm.samples) * pcm.channels);
     return pcm;
 }
 

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/audio/sound_clip.h"
 #include "engine/core/log.h"
+
+// A browser's OpenAL mixes through Web Audio, which limits the sum and has no virtual speakers of its own,
+// and it offers none of the extensions used here.
+#ifndef __EMSCRIPTEN__
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+#include <AL/efx.h>
+#endif
 
 namespace Engine {
 namespace {
@@ -35,7 +41,7 @@ private:
     int original = dup(STDERR_FILENO);
 };
 
-bool HasEnded(ALuint source) {
+bool HasStopped(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_STOPPED;
@@ -66,17 +72,26 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open() {
     return Create(alcOpenDevice(nullptr), {});
 }
 
-std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
+std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback([[maybe_unused]] int sampleRate) {
+#ifdef __EMSCRIPTEN__
+    return nullptr;
+#else
     return Create(alcLoopbackOpenDeviceSOFT(nullptr),
                   {ALC_FREQUENCY, sampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                    ALC_FLOAT_SOFT});
+#endif
 }
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Create(ALCdevice* opened, std::vector<ALCint> attributes) {
     if (!opened) return nullptr;
     auto device = std::make_unique<Device>();
     device->native = opened;
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+#ifndef __EMSCRIPTEN__
+    // No effects are used, and each send would cost every one of the mixer's voices room of its own.
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
+                                         ALC_MAX_AUXILIARY_SENDS, 0});
+#endif
+    attributes.push_back(0);
     device->context = alcCreateContext(opened, attributes.data());
     if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
     return std::unique_ptr<OpenAlOutput>(new OpenAlOutput(std::move(device)));
@@ -85,13 +100,18 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Create(ALCdevice* opened, std::vecto
 OpenAlOutput::OpenAlOutput(std::unique_ptr<Device> opened) : device(std::move(opened)) {
     for (Voice& voice : voices) {
         alGenSources(1, &voice.source);
+#ifndef __EMSCRIPTEN__
         // Stereo goes straight to the speakers, not through a pair of virtual ones.
         alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+#endif
     }
 }
 
 OpenAlOutput::~OpenAlOutput() {
-    for (const Voice& voice : voices) alDeleteSources(1, &voice.source);
+    for (Voice& voice : voices) {
+        Release(voice);
+        alDeleteSources(1, &voice.source);
+    }
 }
 
 void OpenAlOutput::SetMasterGain(float gain) {
@@ -99,31 +119,28 @@ void OpenAlOutput::SetMasterGain(float gain) {
 }
 
 void OpenAlOutput::Prepare(const SoundClip& clip) {
-    buffers.Request(clip);
+    if (!ClipStream::Suits(clip)) buffers.Request(clip);
 }
 
 void OpenAlOutput::Update() {
     for (Voice& voice : voices) {
-        if (voice.awaitsBuffer) {
-            StartWhenReady(voice);
-        } else if (voice.clip && HasEnded(voice.source)) {
-            Release(voice);
-        }
+        if (voice.stream) voice.stream->Update(!voice.isPaused);
+        if (voice.clip && HasEnded(voice)) Release(voice);
     }
+    buffers.Update();
 }
 
 void OpenAlOutput::Play(Playback playback, const SoundClip& clip, const PlayOptions& options, bool muted) {
-    Voice next{.playback = playback, .clip = &clip, .options = options, .awaitsBuffer = true};
+    Voice next{.playback = playback, .clip = &clip, .options = options};
     if (next.IsOneShot() && (muted || HasJustBegun(clip, options.volume))) return;
     Voice* voice = ChooseVoice(clip);
     if (!voice) return;
 
     Release(*voice);
     next.source = voice->source;
-    *voice = next;
-    alSourcei(voice->source, AL_LOOPING, options.loop ? AL_TRUE : AL_FALSE);
+    *voice = std::move(next);
     SetMuted(playback, muted);
-    StartWhenReady(*voice);
+    Start(*voice);
 }
 
 void OpenAlOutput::SetMuted(Playback playback, bool muted) {
@@ -135,7 +152,7 @@ void OpenAlOutput::SetPaused(Playback playback, bool paused) {
     Voice* voice = Find(playback);
     if (!voice || voice->isPaused == paused) return;
     voice->isPaused = paused;
-    if (voice->awaitsBuffer || HasEnded(voice->source)) return;
+    if (HasEnded(*voice)) return;
     if (paused) {
         alSourcePause(voice->source);
     } else {
@@ -148,10 +165,17 @@ void OpenAlOutput::Stop(Playback playback) {
 }
 
 std::vector<float> OpenAlOutput::Render(int frames) {
-    buffers.WaitForAll();
-    Update();
+    // Shorter than what a stream holds, so that it never runs dry between two pieces.
+    constexpr int kFramesPerPiece = 4096;
+    buffers.FinishAll();
     std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
-    alcRenderSamplesSOFT(device->native, samples.data(), frames);
+    for (int done = 0; done < frames; done += kFramesPerPiece) {
+        Update();
+#ifndef __EMSCRIPTEN__
+        alcRenderSamplesSOFT(device->native, samples.data() + 2 * done,
+                             std::min(kFramesPerPiece, frames - done));
+#endif
+    }
     return samples;
 }
 
@@ -164,8 +188,7 @@ OpenAlOutput::Voice* OpenAlOutput::Find(Playback playback) {
 bool OpenAlOutput::HasJustBegun(const SoundClip& clip, float volume) const {
     return std::any_of(voices.begin(), voices.end(), [&](const Voice& voice) {
         return voice.clip == &clip && voice.IsOneShot() && voice.options.volume >= volume &&
-               (voice.awaitsBuffer ||
-                (SecondsPlayed(voice.source) < kMinSecondsBetweenCopies && !HasEnded(voice.source)));
+               SecondsPlayed(voice.source) < kMinSecondsBetweenCopies && !HasEnded(voice);
     });
 }
 
@@ -187,21 +210,33 @@ OpenAlOutput::Voice* OpenAlOutput::ChooseVoice(const SoundClip& clip) {
     return free ? free : oldest;
 }
 
-void OpenAlOutput::StartWhenReady(Voice& voice) {
-    const std::optional<ALuint> buffer = buffers.Find(*voice.clip);
-    if (!buffer || voice.isPaused) return;
-    if (*buffer == AL_NONE) {
+void OpenAlOutput::Start(Voice& voice) {
+    const bool isLong = ClipStream::Suits(*voice.clip);
+    // A stream loops by going back to the start of the file as it decodes.
+    alSourcei(voice.source, AL_LOOPING, voice.options.loop && !isLong ? AL_TRUE : AL_FALSE);
+    ALuint buffer = AL_NONE;
+    if (isLong) {
+        voice.stream = ClipStream::Open(*voice.clip, voice.source, voice.options.loop);
+    } else {
+        buffer = buffers.Find(*voice.clip);
+        if (buffer != AL_NONE) alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+    }
+    if (!voice.stream && buffer == AL_NONE) {
         Log::Error("Cannot decode the sound \"{}\"", voice.clip->Path());
         Release(voice);
         return;
     }
-    voice.awaitsBuffer = false;
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(*buffer));
     alSourcePlay(voice.source);
 }
 
+bool OpenAlOutput::HasEnded(const Voice& voice) const {
+    return voice.stream ? voice.stream->HasEnded() : HasStopped(voice.source);
+}
+
 void OpenAlOutput::Release(Voice& voice) {
+    voice.stream.reset();
     alSourceStop(voice.source);
+    alSourcei(voice.source, AL_BUFFER, AL_NONE);
     voice = {.source = voice.source};
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/clip_buffers.h"
+#include "engine/audio/clip_stream.h"
 
 namespace Engine {
 
@@ -30,7 +31,7 @@ public:
     void SetPaused(Playback playback, bool paused) override;
     void Stop(Playback playback) override;
 
-    /// For a loopback device: waits until all clips are ready, then mixes the next frames as stereo pairs.
+    /// For a loopback device: decodes all clips, then mixes the next frames as stereo pairs.
     std::vector<float> Render(int frames);
 
 private:
@@ -44,7 +45,8 @@ private:
         const SoundClip* clip = nullptr;
         PlayOptions options;
         bool isPaused = false;
-        bool awaitsBuffer = false;
+        /// For a long clip.
+        std::unique_ptr<ClipStream> stream;
 
         /// Nobody will ask for it again, so it may be dropped.
         bool IsOneShot() const { return !options.loop && options.id == 0; }
@@ -57,7 +59,8 @@ private:
     Voice* Find(Playback playback);
     bool HasJustBegun(const SoundClip& clip, float volume) const;
     Voice* ChooseVoice(const SoundClip& clip);
-    void StartWhenReady(Voice& voice);
+    void Start(Voice& voice);
+    bool HasEnded(const Voice& voice) const;
     static void Release(Voice& voice);
 
     std::unique_ptr<Device> device;

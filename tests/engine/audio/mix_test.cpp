@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <AL/alc.h>
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/asset_folder.h"
@@ -92,6 +95,17 @@ TEST_F(MixTest, TheThemeIsClearlyAudibleAndLoopsWithoutAGap) {
     for (std::size_t i = second.size() / 2; i < second.size(); ++i)
         difference.push_back(second[i] - first[i]);
     EXPECT_LT(Peak(difference), kSilence);
+}
+
+TEST_F(MixTest, MusicPlaysOnAfterAFrameSoLateThatItRanDry) {
+    Play("game_theme", kTheme);
+    Listen(1);
+    // The device mixes on while no frame comes to feed it.
+    constexpr int kStall = 3 * kSampleRate;
+    Samples stalled(2 * kStall);
+    alcRenderSamplesSOFT(alcGetContextsDevice(alcGetCurrentContext()), stalled.data(), kStall);
+    EXPECT_LT(Peak(Samples(stalled.end() - kSampleRate, stalled.end())), kSilence);
+    EXPECT_TRUE(IsAudible());
 }
 
 TEST_F(MixTest, ABusyFightDoesNotClip) {
