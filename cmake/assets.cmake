@@ -4,7 +4,9 @@ set(built_assets ${CMAKE_BINARY_DIR}/assets)
 set(render_sound ${CMAKE_SOURCE_DIR}/tools/render_sound.sh)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-find_file(GAME_FONT Dosis-ExtraBold.otf PATHS /usr/share/fonts/opentype/dosis /usr/share/fonts/OTF REQUIRED)
+# A file of the machine that builds, also when building for another.
+find_file(GAME_FONT Dosis-ExtraBold.otf PATHS /usr/share/fonts/opentype/dosis /usr/share/fonts/OTF REQUIRED
+          NO_CMAKE_FIND_ROOT_PATH)
 
 set(outputs ${built_assets}/fonts/dosis.otf)
 configure_file(${GAME_FONT} ${outputs} COPYONLY)

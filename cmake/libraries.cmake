@@ -1,3 +1,8 @@
+if(EMSCRIPTEN)
+    include(${CMAKE_CURRENT_LIST_DIR}/web_libraries.cmake)
+    return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)

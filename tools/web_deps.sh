@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# Builds the libraries of the web build with Emscripten from Debian's source packages, the same versions whose
+# headers the desktop build uses, and keeps them in the user's cache, one folder for each set of package versions,
+# build flags and recipe. A folder once built is never rebuilt.
+#
+#   tools/web_deps.sh           build what is missing and print the folder
+#   tools/web_deps.sh --prefix  print the folder only, built or not
+set -euo pipefail
+
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/dumbwaiter/web-deps
+
+# Source packages, each with the binary package whose installed version it must match.
+sources=(freetype:libfreetype-dev yaml-cpp:libyaml-cpp-dev box2d:libbox2d-dev
+    recastnavigation:librecast-dev sqlite3:libsqlite3-dev imgui:libimgui-dev libstb:libstb-dev)
+# Header-only libraries, copied from the installed packages.
+headers=(glm:libglm-dev fmt:libfmt-dev spdlog:libspdlog-dev)
+
+cflags="-O2 -DNDEBUG -fexceptions"
+# One thread: the page runs from any static host, without shared memory. Extensions the game does not use are left
+# out; the rest matches the desktop library.
+sqlite_flags="-DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_SECURE_DELETE -DSQLITE_USE_URI=1
+    -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_MAX_SCHEMA_RETRY=25 -DSQLITE_ALLOW_ROWID_IN_VIEW
+    -DSQLITE_MAX_VARIABLE_NUMBER=250000"
+jobs=${WEB_DEPS_JOBS:-8}
+
+installed_version() {
+    dpkg-query -W -f '${source:Version}' "$1" 2>/dev/null || {
+        echo "$1 is not installed; run tools/install_packages.sh" >&2
+        exit 1
+    }
+}
+
+versions=""
+for entry in "${sources[@]}" "${headers[@]}" emscripten:emscripten; do
+    versions+="${entry%%:*}=$(installed_version "${entry#*:}")"$'\n'
+done
+key=$(printf '%s\n%s\n%s\n' "$versions" "$cflags $sqlite_flags" "$(sha256sum <"$0")" | sha256sum | cut -c1-16)
+prefix=$cache/$key
+
+if [[ ${1:-} == --prefix ]]; then
+    echo "$prefix"
+    exit
+fi
+if [[ -e $prefix/versions.txt ]]; then
+    echo "$prefix"
+    exit
+fi
+
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
+if [[ -e $prefix/versions.txt ]]; then # another run built it meanwhile
+    echo "$prefix"
+    exit
+fi
+
+as_root=()
+if ((EUID != 0)); then
+    command -v sudo >/dev/null || {
+        echo "Building the web libraries needs Debian's source packages; ask an administrator for a deb-src entry" >&2
+        exit 1
+    }
+    as_root=(sudo)
+fi
+
+# A deb-src entry for each suite of this release that the machine installs packages from, unless the sources of
+# the packages are known already.
+add_source_entries() {
+    local codename file entries=/etc/apt/sources.list.d/dumbwaiter-src
+    [[ -e $entries.sources || -e $entries.list ]] && return
+    apt-cache showsrc --only-source freetype 2>/dev/null | grep '^Version:' >/dev/null && return
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    shopt -s nullglob
+    for file in /etc/apt/sources.list.d/*.sources; do
+        awk -v codename="$codename" '
+            function flush() {
+                if (stanza != "" && types ~ /(^| )deb( |$)/ && suites ~ "(^| )" codename "([- ]|$)")
+                    printf "%s\n", stanza
+                stanza = ""; types = ""; suites = ""
+            }
+            /^[ \t]*$/ { flush(); next }
+            /^#/ { next }
+            /^Types:/ { types = $0; sub(/^Types:[ \t]*/, "", types); stanza = stanza "Types: deb-src\n"; next }
+            /^Suites:/ { suites = $0; sub(/^Suites:[ \t]*/, "", suites) }
+            { stanza = stanza $0 "\n" }
+            END { flush() }' "$file"
+    done >"$work/deb-src.sources"
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [[ -e $file ]] && sed -nE "s/^deb([ \t]+(\[[^]]*\][ \t]+)?[^ \t]+[ \t]+${codename}[- \t])/deb-src\1/p" "$file"
+    done >"$work/deb-src.list"
+    for file in "$work"/deb-src.*; do
+        [[ -s $file ]] && "${as_root[@]}" install -m 644 "$file" "$entries.${file##*.}"
+    done
+    return 0
+}
+
+fetch_sources() {
+    local wanted=() entry name version
+    for entry in "${sources[@]}"; do
+        name=${entry%%:*}
+        version=$(installed_version "${entry#*:}")
+        wanted+=("$name=$version")
+    done
+    add_source_entries
+    if ! apt-get source --download-only --print-uris -qq "${wanted[@]}" >/dev/null 2>&1; then
+        "${as_root[@]}" apt-get update -qq
+    fi
+    (cd "$work" && apt-get source -qq "${wanted[@]}")
+}
+
+source_dir() { # the unpacked tree of a source package
+    local dirs=("$work/$1"-[0-9]*/)
+    echo "${dirs[0]%/}"
+}
+
+cmake_build() { # name, cmake options...
+    local name=$1
+    shift
+    emcmake cmake -S "$(source_dir "$name")" -B "$work/build-$name" -G Ninja -Wno-dev \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="$cflags" -DCMAKE_CXX_FLAGS_RELEASE="$cflags" \
+        -DCMAKE_INSTALL_PREFIX="$stage" -DCMAKE_INSTALL_LIBDIR=lib -DBUILD_SHARED_LIBS=OFF "$@"
+    cmake --build "$work/build-$name" -j "$jobs"
+    cmake --install "$work/build-$name"
+}
+
+build_sqlite() {
+    local source
+    source=$(source_dir sqlite3)
+    # The single-file form is generated by the host's compiler and tclsh, as the package's own build does.
+    mkdir -p "$work/build-sqlite3"
+    (cd "$work/build-sqlite3" && "$source/configure" --disable-tcl --disable-readline &&
+        make -j "$jobs" sqlite3.c >/dev/null)
+    # shellcheck disable=SC2086
+    emcc $cflags $sqlite_flags -c "$work/build-sqlite3/sqlite3.c" -o "$work/build-sqlite3/sqlite3.o"
+    emar rcs "$stage/lib/libsqlite3.a" "$work/build-sqlite3/sqlite3.o"
+    install -m 644 "$work/build-sqlite3/sqlite3.h" "$stage/include/"
+}
+
+build_stb() { # with the package's own makefile, as Debian builds it
+    local source
+    source=$(source_dir libstb)
+    emmake make -C "$source" -j "$jobs" libstb.a CC=emcc AR=emar CFLAGS="$cflags -fwrapv -include string.h"
+    install -m 644 "$source/libstb.a" "$stage/lib/"
+    mkdir -p "$stage/include/stb"
+    install -m 644 "$source"/*.h "$source/deprecated/stb.h" "$stage/include/stb/"
+    install -m 644 -T "$source/stb_vorbis.c" "$stage/include/stb/stb_vorbis.h"
+}
+
+build_imgui() { # the package's makefile, without the backends of other platforms
+    local source
+    source=$(source_dir imgui)
+    CPPFLAGS="-I$stage/include -I$stage/include/freetype2" emmake make -C "$source" -j "$jobs" libimgui.a \
+        CXX=em++ AR=emar CXXFLAGS="$cflags" LIBS_CPPFLAGS= LIBS_CFLAGS= LIBS_LDFLAGS= MULTIARCH=wasm32 \
+        SRCS="imgui.cpp imgui_demo.cpp imgui_draw.cpp imgui_tables.cpp imgui_widgets.cpp misc/cpp/imgui_stdlib.cpp
+            misc/freetype/imgui_freetype.cpp"
+    install -m 644 "$source/libimgui.a" "$stage/lib/"
+    mkdir -p "$stage/include/imgui"
+    install -m 644 "$source"/*.h "$source/misc/cpp/imgui_stdlib.h" "$source/misc/freetype/imgui_freetype.h" \
+        "$stage/include/imgui/"
+}
+
+copy_headers() { # each into a folder of its own, so that a target adds only its own headers
+    local entry name
+    for entry in "${headers[@]}"; do
+        name=${entry%%:*}
+        mkdir -p "$stage/$name"
+        cp -r "/usr/include/$name" "$stage/$name/"
+    done
+}
+
+timed() { # name, command...: runs the step with its output in a log, shown when it fails
+    local start=$SECONDS
+    "${@:2}" >"$work/$1.log" 2>&1 || {
+        tail -n 40 "$work/$1.log" >&2
+        echo "Building $1 for the web failed" >&2
+        exit 1
+    }
+    echo "  $1: $((SECONDS - start)) s" >&2
+}
+
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+work=$(mktemp -d)
+stage=$prefix.partial
+trap 'rm -rf "$work" "$stage"' EXIT
+chmod 755 "$work"
+rm -rf "$stage"
+mkdir -p "$stage/include" "$stage/lib"
+
+echo "Building the web libraries into $prefix" >&2
+start=$SECONDS
+timed sources fetch_sources
+# The single large source of SQLite compiles on one core while the others build.
+timed sqlite3 build_sqlite &
+sqlite_job=$!
+timed freetype cmake_build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+timed yaml-cpp cmake_build yaml-cpp -DYAML_CPP_BUILD_TESTS=OFF -DYAML_CPP_BUILD_TOOLS=OFF \
+    -DYAML_CPP_BUILD_CONTRIB=ON -DYAML_BUILD_SHARED_LIBS=OFF
+timed box2d cmake_build box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+timed recast cmake_build recastnavigation -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF \
+    -DRECASTNAVIGATION_EXAMPLES=OFF
+timed stb build_stb
+timed imgui build_imgui
+wait $sqlite_job
+copy_headers
+printf '%sflags=%s\nsqlite=%s\n' "$versions" "$cflags" "$(tr -s ' \n' ' ' <<<"$sqlite_flags")" >"$stage/versions.txt"
+mv "$stage" "$prefix"
+echo "  all: $((SECONDS - start)) s" >&2
+echo "$prefix"
