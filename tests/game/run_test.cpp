@@ -75,6 +75,23 @@ TEST(RunTest, ADefeatIsReportedAsOneAndKeepsItsEarnings) {
     EXPECT_EQ(SaveHandler::GameReachedLevel(), 0);
 }
 
+TEST(RunTest, EnemiesComeOnTheFirstFrameThatTheirIntervalsReach) {
+    FightApp app("Waves: [test/trio]",
+                 {{"data/test/trio.yaml", R"({type: WaveData, SubWaves: [{GroupInterval: 2,
+        units: [{Enemy: test/dummy, Count: 3, SpawnInterval: 1}, {Enemy: test/dummy, Count: 1}]}]})"}});
+    app.OpenShop();
+    app.bot.Battle();
+    std::vector<std::int64_t> spawns;
+    for (int frame = 0; frame < 400 && spawns.size() < 4; ++frame) {
+        if (Enemy::Query().size() > spawns.size()) spawns.push_back(Engine::Time::FrameCount());
+        app.Step();
+    }
+    ASSERT_EQ(spawns.size(), 4U);
+    const std::int64_t first = spawns.front();
+    for (std::int64_t& spawn : spawns) spawn -= first;
+    EXPECT_THAT(spawns, ElementsAre(0, 60, 120, 300));
+}
+
 TEST(RunTest, LevelsRepeatWhileTheirDifficultyGoesOnGrowing) {
     FightApp app;
     app.Open("Home");

@@ -8,11 +8,11 @@ namespace Engine {
 namespace {
 
 Routine Wait(Delay delay) {
-    float elapsed = 0;
+    Time::Elapsed elapsed;
     do {
         co_await NextFrame{};
-        elapsed += delay.unscaled ? Time::UnscaledDelta() : Time::Delta();
-    } while (elapsed < delay.seconds);
+        elapsed.Add(delay.unscaled ? Time::UnscaledDelta() : Time::Delta());
+    } while (!elapsed.Reached(delay.seconds));
 }
 
 Routine Join(RoutineHandle handle) {

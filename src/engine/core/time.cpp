@@ -11,6 +11,7 @@ struct Clock {
     float scale = 1;
     float delta = 0;
     float unscaledDelta = 0;
+    float hostDelta = 0;
     double unscaled = 0;
     std::int64_t frameCount = 0;
 };
@@ -24,6 +25,9 @@ float Delta() {
 }
 float UnscaledDelta() {
     return clock->unscaledDelta;
+}
+float HostDelta() {
+    return clock->hostDelta;
 }
 double Unscaled() {
     return clock->unscaled;
@@ -39,10 +43,17 @@ void SetScale(float scale) {
 }
 
 void Advance(float realSeconds) {
+    clock->hostDelta = std::max(realSeconds, 0.0F);
     clock->unscaledDelta = std::clamp(realSeconds, 0.0F, kMaxFrameTime);
     clock->delta = clock->unscaledDelta * clock->scale;
     clock->unscaled += clock->unscaledDelta;
     ++clock->frameCount;
+}
+
+bool Elapsed::Reached(float seconds) const {
+    // Far above the error of summed float frame times, and far below any frame.
+    constexpr double kSlack = 1e-6;
+    return !(total < seconds * (1 - kSlack));
 }
 
 }  // namespace Engine::Time

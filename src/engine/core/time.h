@@ -10,6 +10,8 @@ inline constexpr float kMaxFrameTime = 0.1F;
 /// This frame's game time: its real time multiplied by the time scale as the frame began.
 float Delta();
 float UnscaledDelta();
+/// This frame's real time as the host's clock measured it, before the cap on a frame's time.
+float HostDelta();
 /// Real time summed over all frames.
 double Unscaled();
 std::int64_t FrameCount();
@@ -19,5 +21,18 @@ void SetScale(float scale);
 
 /// Begins a frame; called by `App`.
 void Advance(float realSeconds);
+
+/// Frame times summed for a wait, which ends on the first frame that reaches its length: the sum is kept in
+/// double, and the rounding of each frame's float time is forgiven, so 50 frames of 1/50 s make 1 s.
+class Elapsed {
+public:
+    void Add(float seconds) { total += seconds; }
+    /// Always for 0 or less.
+    bool Reached(float seconds) const;
+    float Seconds() const { return static_cast<float>(total); }
+
+private:
+    double total = 0;
+};
 
 }  // namespace Engine::Time

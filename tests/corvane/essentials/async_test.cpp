@@ -44,6 +44,15 @@ TEST(AsyncUtil, WaitsTakeTheirFrames) {
     EXPECT_EQ(FramesOf(app, DelayForSeconds(0.2509F)), 4);
 }
 
+TEST(AsyncUtil, DelaysFollowTheHostsClockAlsoThroughSlowFrames) {
+    Testing::TestApp app;
+    for (const auto& [frameTime, frames] : {std::pair(0.5F, 2), {1.0F / 60, 60}, {0.02F, 50}}) {
+        app.host.frameTime = frameTime;
+        EXPECT_EQ(FramesOf(app, DelayForSeconds(1)), frames) << frameTime;
+    }
+    EXPECT_EQ(FramesOf(app, WaitForSeconds(1)), 50);
+}
+
 TEST(AsyncUtil, RefreshingCancelsOnlyThePreviousToken) {
     std::optional<Engine::CancellationSource> source;
     const auto first = RefreshToken(source);

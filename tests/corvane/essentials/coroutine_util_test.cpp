@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 /// A power of two, so that sums of frames are exact.
 constexpr float kFrame = 0.0625F;
-constexpr int kNever = 50;
+constexpr int kNever = 200;
 
 class Waits : public testing::Test {
 protected:
@@ -68,6 +68,23 @@ TEST_F(Waits, OnlyRealTimePassesWhileTheGameIsPaused) {
     Engine::Time::SetScale(0);
     EXPECT_EQ(FramesOf(WaitForSeconds(kFrame)), kNever);
     EXPECT_EQ(FramesOf(WaitForUnscaledSeconds(2 * kFrame)), 2);
+}
+
+Routine Await(Engine::Delay delay) {
+    co_await delay;
+}
+
+TEST_F(Waits, EndOnTheFirstFrameThatReachesTheirTime) {
+    // Neither rate's frame is exact in binary, and a float holds 1/50 s just short.
+    for (const int rate : {60, 50}) {
+        app.host.frameTime = 1.0F / static_cast<float>(rate);
+        EXPECT_EQ(FramesOf(WaitForSeconds(1)), rate) << rate;
+        EXPECT_EQ(FramesOf(WaitForSeconds(3)), 3 * rate) << rate;
+        EXPECT_EQ(FramesOf(WaitForUnscaledSeconds(1)), rate) << rate;
+        EXPECT_EQ(FramesOf(DoForSeconds(1, [](float /*seconds*/) {})), rate) << rate;
+        EXPECT_EQ(FramesOf(Await(WaitFor1Second)), rate) << rate;
+        EXPECT_EQ(FramesOf(Await(WaitFor1SecondRealtime)), rate) << rate;
+    }
 }
 
 TEST_F(Waits, ReportTheirTime) {

@@ -14,7 +14,13 @@ Engine::CancellationToken RefreshToken(std::optional<Engine::CancellationSource>
 Task DelayForSeconds(float seconds) {
     constexpr float kMillisecondsPerSecond = 1000;
     const float whole = std::trunc(seconds * kMillisecondsPerSecond) / kMillisecondsPerSecond;
-    if (whole > 0) co_await Engine::Delay{.seconds = whole, .unscaled = true};
+    if (!(whole > 0)) co_return;
+    // The host's own clock: a slow frame counts in full, where game time caps it.
+    Engine::Time::Elapsed elapsed;
+    do {
+        co_await NextFrame{};
+        elapsed.Add(Engine::Time::HostDelta());
+    } while (!elapsed.Reached(whole));
 }
 
 Task WaitForSeconds(float seconds, Condition workCondition) {
@@ -27,12 +33,12 @@ Task WaitFrame(int count) {
 }
 
 Task DoForSeconds(float seconds, std::function<void(float)> function, Condition workCondition) {
-    float elapsed = 0;
+    Engine::Time::Elapsed elapsed;
     do {
-        if (function) function(elapsed);
+        if (function) function(elapsed.Seconds());
         co_await NextFrame{};
-        elapsed += Engine::Time::Delta();
-    } while (elapsed < seconds && (!workCondition || workCondition()));
+        elapsed.Add(Engine::Time::Delta());
+    } while (!elapsed.Reached(seconds) && (!workCondition || workCondition()));
     if (function) function(seconds);
 }
 

@@ -15,7 +15,7 @@ using Condition = std::function<bool()>;
 /// Cancels `tokenSource`, if there is one, and puts a new one in its place.
 Engine::CancellationToken RefreshToken(std::optional<Engine::CancellationSource>& tokenSource);
 
-/// Real time, in whole milliseconds.
+/// Real time by the host's clock, in whole milliseconds; a slow frame counts in full.
 Task DelayForSeconds(float seconds);
 /// Game time, and one frame at least. Ends early once `workCondition` is false.
 Task WaitForSeconds(float seconds, Condition workCondition = {});

@@ -6,12 +6,12 @@ namespace Corvane::CoroutineUtil {
 namespace {
 
 Routine WaitForAnswer(bool answer, Condition condition, TimeCallback elapsedTime) {
-    float elapsed = 0;
+    Engine::Time::Elapsed elapsed;
     while (condition() != answer) {
         co_await NextFrame{};
-        elapsed += Engine::Time::Delta();
+        elapsed.Add(Engine::Time::Delta());
     }
-    if (elapsedTime) elapsedTime(elapsed);
+    if (elapsedTime) elapsedTime(elapsed.Seconds());
 }
 
 Routine InTurn(Routine first, Routine second) {
@@ -30,9 +30,9 @@ Routine WaitForSeconds(float seconds, Condition condition) {
 }
 
 Routine WaitForSeconds(float seconds, TimeCallback elapsedTime, Condition condition) {
-    for (float elapsed = 0; elapsed < seconds && (!condition || condition());
-         elapsed += Engine::Time::Delta()) {
-        if (elapsedTime) elapsedTime(elapsed);
+    for (Engine::Time::Elapsed elapsed; !elapsed.Reached(seconds) && (!condition || condition());
+         elapsed.Add(Engine::Time::Delta())) {
+        if (elapsedTime) elapsedTime(elapsed.Seconds());
         co_await NextFrame{};
     }
     if (elapsedTime) elapsedTime(seconds);
@@ -43,10 +43,10 @@ Routine WaitForSeconds(Routine routine, float seconds) {
 }
 
 Routine WaitForUnscaledSeconds(float seconds) {
-    float elapsed = 0;
-    while (elapsed < seconds) {
+    Engine::Time::Elapsed elapsed;
+    while (!elapsed.Reached(seconds)) {
         co_await NextFrame{};
-        elapsed += Engine::Time::UnscaledDelta();
+        elapsed.Add(Engine::Time::UnscaledDelta());
     }
 }
 
@@ -95,12 +95,12 @@ Routine DoAfterSeconds(float seconds, Action action) {
 }
 
 Routine DoForSeconds(float seconds, TimeCallback function) {
-    float elapsed = 0;
+    Engine::Time::Elapsed elapsed;
     do {
-        function(elapsed);
+        function(elapsed.Seconds());
         co_await NextFrame{};
-        elapsed += Engine::Time::Delta();
-    } while (elapsed < seconds);
+        elapsed.Add(Engine::Time::Delta());
+    } while (!elapsed.Reached(seconds));
     function(seconds);
 }
 
