@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,13 @@ template <class Row>
 std::optional<Row> Below(int maxLevel, const std::vector<Row>& rows, const Row& step, int index) {
     if (index < std::ssize(rows) && IsMaxLevel(maxLevel, index)) return std::nullopt;
     return At(rows, step, index);
+}
+
+/// The row of the level after `index`: nothing from the maximum on, nor after the largest index.
+template <class Row>
+std::optional<Row> Next(int maxLevel, const std::vector<Row>& rows, const Row& step, int index) {
+    if (IsMaxLevel(maxLevel, index) || index == std::numeric_limits<int>::max()) return std::nullopt;
+    return Below(maxLevel, rows, step, index + 1);
 }
 
 }  // namespace Corvane::BranchRows

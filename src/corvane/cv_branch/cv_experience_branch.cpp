@@ -24,8 +24,7 @@ std::optional<CVExperienceBranch::ExperienceData> CVExperienceBranch::operator[]
 }
 
 bool CVExperienceBranch::CanGainExperience(int index, int experience) const {
-    if (IsMaxLevel(index)) return false;
-    const auto next = (*this)[index + 1];
+    const auto next = BranchRows::Next(MaxLevel, Experiences, DefaultExperience, index);
     return next && next->CanGainExperience(experience);
 }
 

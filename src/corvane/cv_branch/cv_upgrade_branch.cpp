@@ -22,8 +22,7 @@ std::optional<CVUpgradeBranch::UpgradeData> CVUpgradeBranch::operator[](int inde
 }
 
 bool CVUpgradeBranch::CanUpgrade(int index, int currency) const {
-    if (IsMaxLevel(index)) return false;
-    const auto next = (*this)[index + 1];
+    const auto next = BranchRows::Next(MaxLevel, Upgrades, DefaultUpgrade, index);
     return next && next->CanUpgrade(currency);
 }
 

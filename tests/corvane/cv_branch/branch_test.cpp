@@ -30,6 +30,7 @@ TEST(Branch, UpgradesGoOnPastTheirRowsAndTheMaximumHidesOnlyAuthoredOnes) {
     EXPECT_EQ(table[5]->Value, 6);
     EXPECT_EQ(table[1'000'000'000]->Cost, std::numeric_limits<int>::max());
     EXPECT_TRUE(table.CanUpgrade(2, 35));
+    EXPECT_FALSE(table.CanUpgrade(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
 
     table.MaxLevel = 2;
     EXPECT_FALSE(table[2]);
@@ -46,6 +47,10 @@ TEST(Branch, ExperienceReachesTheNextLevelUpToTheMaximum) {
     EXPECT_TRUE(loaded.table.CanGainExperience(1, 20));
     EXPECT_FALSE(loaded.table.CanGainExperience(1, 19));
     EXPECT_FALSE(loaded.table.CanGainExperience(2, 1000));
+
+    loaded.table.MaxLevel = -1;
+    EXPECT_FALSE(
+        loaded.table.CanGainExperience(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
 }
 
 TEST(Branch, DifficultyRisesByItsIncrement) {
