@@ -1,5 +1,9 @@
 #include "corvane/cv_session_rewards/cv_session_reward_manager.h"
 
+#include <stdexcept>
+
+#include <fmt/core.h>
+
 #include "corvane/essentials/extensions/list_extensions.h"
 
 namespace Corvane {
@@ -19,6 +23,8 @@ void CVSessionRewardManager::CalculateRewards() {
 
 CVSessionRewardManager::Rewards CVSessionRewardManager::PickRewards(int count,
                                                                     const Filter& condition) const {
+    if (count < 0)
+        throw std::invalid_argument(fmt::format("cannot pick {} rewards: a count is never negative", count));
     Rewards candidates = pool;
     if (condition)
         std::erase_if(candidates, [&](const CVSessionRewardSO* reward) { return !condition(*reward); });

@@ -24,7 +24,8 @@ public:
     void SetProgress(int stage, int wave);
     /// Rebuilds the pool from the definitions alone: spent rewards return and unlocked follow-ups leave.
     void CalculateRewards();
-    /// `count` slots with distinct rewards, drawn by weight; those that cannot be filled are null.
+    /// `count` slots with distinct rewards, drawn by weight; those that cannot be filled are null. A negative
+    /// count throws `std::invalid_argument`.
     Rewards PickRewards(int count, const Filter& condition = {}) const;
     void GainSessionReward(const CVSessionRewardSO& reward);
     int CountOf(const CVSessionRewardSO& reward) const;

@@ -73,6 +73,9 @@ TEST_F(SessionRewardsTest, DrawsByWeightAmongThoseThatPassTheConditions) {
 
     const auto isRepeatable = [](const CVSessionRewardSO& reward) { return !reward.IsSingleTime; };
     EXPECT_THAT(manager.PickRewards(2, isRepeatable), ElementsAre(&Reward("salt"), nullptr));
+    EXPECT_THAT(manager.PickRewards(0), ElementsAre());
+    EXPECT_THAT([&] { std::ignore = manager.PickRewards(-1); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("cannot pick -1 rewards")));
     *CVSessionRewardManager::PoolGenerationFilter = isRepeatable;
     manager.CalculateRewards();
     EXPECT_THAT(Pool(), ElementsAre("salt"));
