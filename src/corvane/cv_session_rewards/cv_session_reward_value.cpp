@@ -16,6 +16,8 @@ void CVSessionRewardValue::Describe(Fields& fields) {
     fields.Optional("hasCustomValue", hasCustomValue);
     fields.Optional("customValueName", customValueName);
     fields.Optional("multiplier", multiplier);
+    fields.Check("visibleFloatDigits", "must be from 0 to 15",
+                 [this] { return visibleFloatDigits >= 0 && visibleFloatDigits <= kMaxVisibleFloatDigits; });
 }
 
 float CVSessionRewardValue::Value() const {

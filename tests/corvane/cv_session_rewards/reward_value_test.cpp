@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "corvane/cv_session_rewards/cv_session_reward_so.h"
 #include "corvane/cv_session_rewards/session_reward_value_dictionary.h"
+#include "engine/assets/problems.h"
 #include "support/test_app.h"
+#include "support/types_of.h"
 
 namespace Corvane {
 namespace {
@@ -28,7 +32,14 @@ TEST(RewardValue, IsRoundedAsTextAndTruncatedAsInteger) {
         int digits;
         const char* text;
         int integer;
-    } cases[] = {{12.5F, 0, "13", 12}, {12.5F, 2, "12.50", 12}, {-2.9F, 0, "-3", -2}, {-0.01F, 1, "0.0", 0}};
+    } cases[] = {{12.5F, 0, "13", 12},
+                 {12.5F, 2, "12.50", 12},
+                 {-2.9F, 0, "-3", -2},
+                 {-0.01F, 1, "0.0", 0},
+                 {1.005F, 2, "1.01", 1},
+                 {1e6F, 6, "1000000.000000", 1'000'000},
+                 {0.1F, 15, "0.100000000000000", 0},
+                 {999.9999F, 3, "1000.000", 999}};
     for (const auto& [value, digits, text, integer] : cases) {
         const SessionRewardValueDictionary values{
             {"Key", {.visibleFloatDigits = digits, .ConstantValue = value}}};
@@ -36,6 +47,28 @@ TEST(RewardValue, IsRoundedAsTextAndTruncatedAsInteger) {
         EXPECT_EQ(values.GetIntValue("Key"), integer);
         EXPECT_THROW(values.GetFloatValue("key"), std::out_of_range);
     }
+}
+
+TEST(RewardValue, ShowsFrom0To15DecimalsAndOtherwiseStopsTheLaunch) {
+    const std::string reward = R"(type: CVSessionRewardSO
+Values:
+  keyData: [Fewest, Most, Below, Above]
+  valueData:
+    - {visibleFloatDigits: 0}
+    - {visibleFloatDigits: 15}
+    - {visibleFloatDigits: -1}
+    - {visibleFloatDigits: 16}
+)";
+    EXPECT_THAT(
+        [&] {
+            Testing::TestApp("objects: []", Testing::TypesOf<CVSessionRewardSO>(),
+                             {{"data/reward.yaml", reward}});
+        },
+        testing::ThrowsMessage<Engine::DataError>(
+            testing::AllOf(testing::Not(testing::HasSubstr("reward.yaml:5")),
+                           testing::Not(testing::HasSubstr("reward.yaml:6")),
+                           testing::HasSubstr("reward.yaml:7: visibleFloatDigits: must be from 0 to 15"),
+                           testing::HasSubstr("reward.yaml:8: visibleFloatDigits: must be from 0 to 15"))));
 }
 
 TEST(RewardValue, FillsEveryPlaceholderOfItsKey) {

@@ -1,6 +1,8 @@
 #include "corvane/essentials/utils/number_format.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -10,22 +12,56 @@
 namespace Corvane::NumberFormat {
 namespace {
 
-/// Lifts a half that binary fractions hold just too low, such as 1.005, over the line.
-constexpr double kHalfNudge = 1 + 1e-12;
-
 char DecimalSeparator() {
     return Engine::Locale::Get().DecimalSeparator();
+}
+
+/// Adds one to the last digit, carrying as far as it goes.
+void RoundUp(std::string& digits) {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+/// Rounds the shortest decimal that reads back as `value`, so that the number rounds as it was written: 1.005
+/// is a half, although its binary value lies just below.
+template <class T>
+std::string FixedOf(T value, int decimals) {
+    if (!std::isfinite(value)) return fmt::format("{}", value);
+    const auto count = static_cast<std::size_t>(std::max(decimals, 0));
+
+    // Enough for every double in plain digits, the smallest subnormal included.
+    std::array<char, 400> buffer{};
+    const char* end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value), std::chars_format::fixed)
+            .ptr;
+    const std::string_view shortest(buffer.data(), end);
+    const std::size_t point = std::min(shortest.find('.'), shortest.size());
+    const std::string_view fraction = shortest.substr(std::min(point + 1, shortest.size()));
+
+    std::string digits(shortest.substr(0, point));
+    digits.append(fraction.substr(0, count)).append(count - std::min(count, fraction.size()), '0');
+    if (fraction.size() > count && fraction[count] >= '5') RoundUp(digits);
+
+    std::string text = std::signbit(value) && digits.find_first_not_of('0') != std::string::npos ? "-" : "";
+    text.append(digits, 0, digits.size() - count);
+    if (count > 0) text.append(1, DecimalSeparator()).append(digits, digits.size() - count);
+    return text;
 }
 
 }  // namespace
 
 std::string Fixed(double value, int decimals) {
-    decimals = std::max(decimals, 0);
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(value * scale * kHalfNudge) / scale;
-    std::string text = fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
-    std::replace(text.begin(), text.end(), '.', DecimalSeparator());
-    return text;
+    return FixedOf(value, decimals);
+}
+
+std::string Fixed(float value, int decimals) {
+    return FixedOf(value, decimals);
 }
 
 std::string Trimmed(double value, int maxDecimals) {
