@@ -3,6 +3,7 @@
 #include "corvane/grid_system/cv_tile.h"
 #include "corvane/near.h"
 #include "corvane/screen_management/screen_manager.h"
+#include "engine/assets/problems.h"
 #include "support/test_app.h"
 
 namespace Corvane {
@@ -88,6 +89,15 @@ TEST(Grid, FillsItsShareOfTheScreenAtItsPivot) {
         "1]");
     EXPECT_THAT(app.Object("Board").LocalScale(), IsNear(1.6, 1.6));
     EXPECT_THAT(app.Object("Board").Position(), IsNear(0, -9.6 + 1 + 4.8));
+}
+
+TEST(Grid, AShareOfNoScreenStopsTheLaunch) {
+    for (const char* ratio : {"[0, 1]", "[1, -0.5]"}) {
+        EXPECT_THAT([&] { GridApp(std::string("ScreenFitRatio: ") + ratio); },
+                    testing::ThrowsMessage<Engine::DataError>(
+                        testing::HasSubstr("grid.yaml:1: ScreenFitRatio: both shares must be above 0")))
+            << ratio;
+    }
 }
 
 TEST(Grid, LinksNeighboursAfreshInEveryBuild) {
