@@ -119,6 +119,18 @@ TEST_F(CarouselTest, ADragStopsTheGlideAndALockStopsDrags) {
     ExpectCentred(4);
 }
 
+TEST_F(CarouselTest, ALockGlidesToAnyIndexAlsoWhereNoCardIs) {
+    app.OpenHome(3);
+    const float pitch = Cards().at(1)->Position().x - Cards().at(0)->Position().x;
+    for (const int index : {static_cast<int>(Cards().size()) + 2, -3, 1}) {
+        Selector().LockAt(index);
+        EXPECT_EQ(Selector().CurrentItem, index);
+        Pull(8);
+        EXPECT_NEAR(Cards().at(0)->Position().x, static_cast<float>(-index) * pitch, 0.02) << index;
+    }
+    ExpectCentred(1);
+}
+
 TEST_F(CarouselTest, PlayNeedsAHeroInAnySlot) {
     SaveHandler::EmptyHeroSlot(0);
     Engine::SaveStore::Get().SetString("Slot_1", "");

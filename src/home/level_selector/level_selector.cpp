@@ -16,8 +16,9 @@ constexpr float kSnapSpeed = 200;
 constexpr float kSnapSecondsPerCard = 0.33F;
 constexpr float kMaxSnapSeconds = 1;
 
-float SnapSeconds(int cards) {
-    return std::clamp(static_cast<float>(cards) * kSnapSecondsPerCard, kSnapSecondsPerCard, kMaxSnapSeconds);
+float SnapSeconds(int from, int to) {
+    const float cards = std::abs(static_cast<float>(to) - static_cast<float>(from));
+    return std::clamp(cards * kSnapSecondsPerCard, kSnapSecondsPerCard, kMaxSnapSeconds);
 }
 
 }  // namespace
@@ -60,7 +61,13 @@ void LevelSelector::UpdateLevelPreviewAnimations() {
 
 void LevelSelector::LockAt(int i) {
     Lock(true);
-    Select(i);
+    if (i >= 0 && i < CardCount()) {
+        Select(i);
+    } else {
+        // No card is there to show, yet the glide still goes to where it would be.
+        CurrentItem = i;
+        UpdateLevelPreviewAnimations();
+    }
     Snap(i);
 }
 
@@ -76,12 +83,11 @@ Routine LevelSelector::SnapAnimation(int targetItem) {
     if (targetItem < 0) targetItem = CurrentItem;
 
     Engine::RectTransform* content = ContentPanel.Get();
-    _snapTween =
-        Engine::Tweens::To(
-            *content, [content] { return content->anchoredPosition.x; },
-            [content](float x) { content->anchoredPosition.x = x; },
-            static_cast<float>(-targetItem) * Pitch(), SnapSeconds(std::abs(targetItem - CurrentItem)))
-            .SetEase(Ease::OutCubic);
+    _snapTween = Engine::Tweens::To(
+                     *content, [content] { return content->anchoredPosition.x; },
+                     [content](float x) { content->anchoredPosition.x = x; },
+                     -static_cast<float>(targetItem) * Pitch(), SnapSeconds(targetItem, CurrentItem))
+                     .SetEase(Ease::OutCubic);
     co_await _snapTween;
 
     // The after-frame step no longer sees the glide's last move, which in a long frame spans several cards.
