@@ -16,4 +16,12 @@ void AddToPoolOnExit::OnStateExit(Engine::Animator& animator) {
         pooled->CurrentTake(), CoroutineUtil::DoAfterFrames(delayFrame, [pooled] { pooled->AddToPool(); }));
 }
 
+std::string_view AddToPoolOnExit::Requirement() const {
+    return "needs a pooled component on the animator's object";
+}
+
+bool AddToPoolOnExit::IsMetBy(const SceneObject& animated) const {
+    return animated.Find<PoolingBehaviourBase>() != nullptr;
+}
+
 }  // namespace Corvane

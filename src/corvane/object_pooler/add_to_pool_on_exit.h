@@ -11,6 +11,8 @@ class AddToPoolOnExit final : public Engine::StateBehaviour {
 public:
     void Describe(Fields& fields) override;
     void OnStateExit(Engine::Animator& animator) override;
+    std::string_view Requirement() const override;
+    bool IsMetBy(const SceneObject& animated) const override;
 
 private:
     int delayFrame = 0;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/core/time.h"
+#include "engine/core/type_name.h"
 
 namespace Engine {
 
@@ -39,6 +42,20 @@ void Animator::Describe(Fields& fields) {
     fields.Check("states", "needs at least one state", [this] { return !states.empty(); });
     fields.Check("states", "a transition leads to an unknown state",
                  [this] { return AllDestinationsExist(); });
+    CheckBehaviours(fields);
+}
+
+void Animator::CheckBehaviours(Fields& fields) {
+    // The behaviours are known once the states are read; a copy or a check of others finds none.
+    for (const State& state : states) {
+        for (const Handle<StateBehaviour>& listed : state.behaviours) {
+            if (!listed || listed->Requirement().empty()) continue;
+            const StateBehaviour& behaviour = *listed;
+            fields.Check("states",
+                         fmt::format("{} {}", ShortTypeName(typeid(behaviour)), behaviour.Requirement()),
+                         [this, listed] { return !listed || listed->IsMetBy(Object()); });
+        }
+    }
 }
 
 void Animator::SetTrigger(std::string_view trigger) {

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/bound_event.h"
@@ -17,6 +18,12 @@ class StateBehaviour : public Component {
 public:
     virtual void OnStateEnter(Animator& /*animator*/) {}
     virtual void OnStateExit(Animator& /*animator*/) {}
+
+    /// What the object of an animator that lists it must carry, said as a reason, such as "needs a body on
+    /// the animator's object"; empty when it asks for nothing. Asked at load.
+    virtual std::string_view Requirement() const { return {}; }
+    /// Whether `animated`, the object of an animator that lists it, meets `Requirement`.
+    virtual bool IsMetBy(const SceneObject& /*animated*/) const { return true; }
 };
 
 /// A state machine on game time. It enters its first state in its first frame after being enabled, and
@@ -74,6 +81,7 @@ private:
 
     const State* FindState(std::string_view name) const;
     bool AllDestinationsExist() const;
+    void CheckBehaviours(Fields& fields);
     const State* TakeTriggeredState();
     void Advance(float seconds);
     void RaiseDueEvents(const State& state);

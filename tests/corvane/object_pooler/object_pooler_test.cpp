@@ -5,6 +5,7 @@
 #include "corvane/object_pooler/pooling_behaviour.h"
 #include "engine/assets/problems.h"
 #include "support/test_app.h"
+#include "support/types_of.h"
 
 namespace Corvane {
 namespace {
@@ -133,14 +134,19 @@ TEST(AddToPoolAfterSeconds, CountsFromEachTake) {
     EXPECT_TRUE(crumb->IsInPool());
 }
 
-TEST(AddToPoolOnExit, GivesBackThatManyFramesAfterTheStateIsLeft) {
-    for (const int delay : {0, 2}) {
-        Pools app("Crumb: {}\nAddToPoolOnExit: {delayFrame: " + std::to_string(delay) + R"(}
+/// Leaves its state for "Gone" on the trigger "Go".
+std::string FadingCrumb(const std::string& pooled, int delay) {
+    return pooled + "\nAddToPoolOnExit: {delayFrame: " + std::to_string(delay) + R"(}
 Animator:
   states:
     - {name: Shown, behaviours: [.], transitions: [{trigger: Go, to: Gone}]}
     - {name: Gone}
-)");
+)";
+}
+
+TEST(AddToPoolOnExit, GivesBackThatManyFramesAfterTheStateIsLeft) {
+    for (const int delay : {0, 2}) {
+        Pools app(FadingCrumb("Crumb: {}", delay));
         Crumb* crumb = Crumb::GetFromPool();
         app.Step(2);
         crumb->Object().Find<Engine::Animator>()->SetTrigger("Go");
@@ -149,6 +155,16 @@ Animator:
         app.Step();
         EXPECT_TRUE(crumb->IsInPool()) << delay;
     }
+}
+
+TEST(AddToPoolOnExit, OnAnObjectThatIsNotPooledStopsTheLaunch) {
+    EXPECT_THAT(
+        [] {
+            Testing::TestApp("objects: []", Testing::TypesOf<AddToPoolOnExit>(),
+                             {{"templates/loose.yaml", "name: Loose" + FadingCrumb("", 0)}});
+        },
+        ThrowsMessage<Engine::DataError>(testing::ContainsRegex(
+            "loose.yaml:[0-9]+: states: AddToPoolOnExit needs a pooled component on the animator's object")));
 }
 
 }  // namespace
