@@ -49,13 +49,8 @@ timeout 30 "$game" 2>stderr || status=$?
 [[ $status == 1 ]] || fail "exit status $status without a display"
 [[ $(wc -l <stderr) == 1 ]] && grep -q "No display" stderr || fail "expected one line about the display"
 
-Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp -noreset 3>display 2>/dev/null &
-server_pid=$!
-wait_for test -s display
-DISPLAY=:$(<display)
-export DISPLAY
-
-# With a garbled asset.
+# With a garbled asset, still without a display: the data is checked before any window would open, so the
+# problem is all there is to read.
 mkdir broken
 cp "$game" broken/
 cp -rs "$(dirname "$game")/assets" broken/
@@ -65,6 +60,13 @@ status=0
 timeout 30 "broken/$(basename "$game")" 2>stderr || status=$?
 [[ $status == 1 ]] || fail "exit status $status with bad data"
 grep -q "^assets/project.yaml:[0-9]*: " stderr || fail "expected the file and line of the problem"
+! grep -q "No display" stderr || fail "a window was asked for before the data was checked"
+
+Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp -noreset 3>display 2>/dev/null &
+server_pid=$!
+wait_for test -s display
+DISPLAY=:$(<display)
+export DISPLAY
 
 # As shipped.
 "$game" 2>stderr &

@@ -27,12 +27,13 @@ struct Game {
 };
 
 void Launch(Game& game, const std::filesystem::path& saveFolder) {
+    Engine::App::Options options{.assetFolder = Engine::ExecutableFolder() / "assets",
+                                 .saveFolder = saveFolder,
+                                 .seed = std::random_device{}(),
+                                 .types = Dumbwaiter::GameTypes()};
+    Engine::App::CheckAssets(options);
     game.host = Engine::MakeHost({.title = kTitle});
-    game.app = std::make_unique<Engine::App>(
-        *game.host, Engine::App::Options{.assetFolder = Engine::ExecutableFolder() / "assets",
-                                         .saveFolder = saveFolder,
-                                         .seed = std::random_device{}(),
-                                         .types = Dumbwaiter::GameTypes()});
+    game.app = std::make_unique<Engine::App>(*game.host, std::move(options));
     Dumbwaiter::ProjectSetup::Setup();
     Dumbwaiter::DebugOptions::AddToConsole();
     game.app->Start();
