@@ -25,6 +25,13 @@ LeftHand: *any
 RightHand: *any)";
 }
 
+constexpr const char* kWave = R"(type: WaveData
+SubWaveInterval: -1
+SubWaves:
+  - GroupInterval: -0.5
+    units:
+      - {Enemy: enemies/rat, Count: -2, SpawnInterval: -1})";
+
 TEST(BadDataTest, EveryBrokenRuleIsListedWithItsFileAndLine) {
     const struct {
         std::string name, contents, place;
@@ -44,6 +51,10 @@ TEST(BadDataTest, EveryBrokenRuleIsListedWithItsFileAndLine) {
         {"level",
          "type: LevelData\nStyle: levels/cellar/style\nItemPossibilities: levels/cellar/foods\nShape: [[0]]",
          "4: Shape"},
+        {"wave", kWave, "2: SubWaveInterval"},
+        {"wave", kWave, "4: GroupInterval"},
+        {"wave", kWave, "6: Count"},
+        {"wave", kWave, "6: SpawnInterval"},
     };
     Testing::Files files{{"templates/no_levels.yaml", R"(ConfigManager:
   Levels: []

@@ -65,6 +65,12 @@ TEST(WaveDataTest, TotalsUseTheDifficultyOfItsLevelAndRoundHealthUp) {
     wave.UpdateAllStats();
     EXPECT_EQ(wave.TotalHealth, 13 + 25);  // At 1.75 times.
     EXPECT_EQ(wave.TotalDps, 30 * 3);
+
+    wave.SubWaves.push_back({.units = {{nullptr, 1}}});
+    wave.SubWaves[0].units[0].Count = 5;
+    EXPECT_THROW(wave.UpdateAllStats(), std::logic_error);
+    EXPECT_EQ(wave.TotalHealth, 13 + 25);
+    EXPECT_EQ(wave.SubWaves[0].TotalHealth, 13);
 }
 
 TEST(HeroConfigTest, ItsKeyKeepsTheLettersAndDigitsOfItsName) {

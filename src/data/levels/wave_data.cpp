@@ -3,11 +3,21 @@
 #include "engine/core/log.h"
 
 namespace Dumbwaiter {
+namespace {
+
+/// A negative count or pause would only ever spawn nothing, or nothing in its time.
+void CheckNotNegative(Fields& fields, std::string_view name, const auto& value) {
+    fields.Check(name, "must not be negative", [&value] { return value >= 0; });
+}
+
+}  // namespace
 
 void WaveData::SubWave::EnemyGroup::Describe(Fields& fields) {
     fields.Optional("Enemy", Enemy);
     fields.Required("Count", Count);
     fields.Optional("SpawnInterval", SpawnInterval);
+    CheckNotNegative(fields, "Count", Count);
+    CheckNotNegative(fields, "SpawnInterval", SpawnInterval);
 }
 
 void WaveData::SubWave::Describe(Fields& fields) {
@@ -15,6 +25,7 @@ void WaveData::SubWave::Describe(Fields& fields) {
     fields.Optional("GroupInterval", GroupInterval);
     fields.Optional("TotalHealth", TotalHealth);
     fields.Optional("TotalDps", TotalDps);
+    CheckNotNegative(fields, "GroupInterval", GroupInterval);
 }
 
 void WaveData::SubWave::CalculateStats(float healthMultiplier, float dpsMultiplier) {
@@ -37,18 +48,24 @@ void WaveData::Describe(Fields& fields) {
     fields.Optional("TotalHealth", TotalHealth);
     fields.Optional("TotalDps", TotalDps);
     fields.Optional("currentLevel", currentLevel);
+    CheckNotNegative(fields, "SubWaveInterval", SubWaveInterval);
 }
 
 void WaveData::UpdateAllStats() {
     if (!difficulty) return Engine::Log::Warning("Difficulty data is not assigned!");
-    TotalHealth = 0;
-    TotalDps = 0;
-    for (SubWave& subWave : SubWaves) {
+    // Worked on a copy, so that a sub-wave that cannot be totalled leaves every total as it was.
+    std::vector<SubWave> totalled = SubWaves;
+    int health = 0;
+    float dps = 0;
+    for (SubWave& subWave : totalled) {
         subWave.CalculateStats(difficulty->GetHealthMultiplier(currentLevel),
                                difficulty->GetDamageMultiplier(currentLevel));
-        TotalHealth += subWave.TotalHealth;
-        TotalDps += subWave.TotalDps;
+        health += subWave.TotalHealth;
+        dps += subWave.TotalDps;
     }
+    SubWaves = std::move(totalled);
+    TotalHealth = health;
+    TotalDps = dps;
 }
 
 }  // namespace Dumbwaiter

@@ -38,7 +38,8 @@ struct WaveData final : Engine::Asset {
 
     void Describe(Fields& fields) override;
 
-    /// Designer's tool: fills all totals for `difficulty` at `CurrentLevel`.
+    /// Designer's tool: fills all totals for `difficulty` at `CurrentLevel`. Throws `std::logic_error`, and
+    /// changes nothing, when a group has no enemy.
     void UpdateAllStats();
     int CurrentLevel() const { return currentLevel; }
     void SetCurrentLevel(int level) { currentLevel = std::max(level, 1); }
