@@ -14,6 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLockTimeoutMilliseconds = 200;
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)";
+/// That table as SQLite keeps its definition, without the "IF NOT EXISTS".
+constexpr std::string_view kTableSql = "CREATE TABLE kv(key TEXT PRIMARY KEY, value)";
 constexpr std::uintmax_t kSmallestDatabaseBytes = 512;
 /// The database itself comes last, so that a fresh one never meets the journal of the old.
 constexpr std::array kFileSuffixes{"-wal", "-shm", "-journal", ""};
@@ -45,6 +48,14 @@ void RejectUnknownWriteVersion(const fs::path& path) {
 void CheckIntegrity(Sqlite::Connection& connection) {
     Sqlite::Statement check(connection, "PRAGMA integrity_check(1)");
     if (!check.Step() || check.Text(0) != "ok") throw Sqlite::Error(SQLITE_CORRUPT, "integrity check failed");
+}
+
+/// Another table of that name may read well and yet refuse every write, or change what it is given.
+void RejectForeignTable(Sqlite::Connection& connection) {
+    Sqlite::Statement table(connection, "SELECT type, sql FROM sqlite_master WHERE name = 'kv'");
+    if (table.Step() && (table.Text(0) != "table" || table.Text(1) != kTableSql)) {
+        throw Sqlite::Error(SQLITE_ERROR, "kv is not the table of a save");
+    }
 }
 
 SaveValues ReadAll(Sqlite::Connection& connection) {
@@ -163,7 +174,8 @@ void SaveFile::Open(SaveValues& values) {
     sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity(connection);
     connection.Execute(SaveDisk::JournalSetup());
-    connection.Execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    connection.Execute(kCreateTable);
+    RejectForeignTable(connection);
     values = ReadAll(connection);
     sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 

@@ -201,7 +201,11 @@ TEST_F(SaveStoreTest, EachDamagedSaveIsKeptUnderANameOfItsOwn) {
     store->SetInt("coins", 10);
     store.reset();
     const std::string sound = Contents(file);
-    Execute("DROP TABLE kv; CREATE TABLE kv(other)");
+    const auto reshaped = [&](const char* table) {
+        folder.Write("save.db", sound);
+        Execute((std::string("DROP TABLE kv; CREATE TABLE kv") + table).c_str());
+        return Contents(file);
+    };
     const std::vector<std::string> damaged{
         "x",
         std::string(sound.size(), '?'),
@@ -209,7 +213,10 @@ TEST_F(SaveStoreTest, EachDamagedSaveIsKeptUnderANameOfItsOwn) {
         std::string(sound).replace(kPageSize, 64, 64, '\xff'),
         std::string(sound).replace(sound.rfind("coins"), 5, "c0ins"),
         std::string(sound).replace(kWriteVersionOffset, 1, 1, '\xff'),
-        Contents(file),
+        reshaped("(other)"),
+        // These read well, but refuse or change the writes.
+        reshaped("(key INTEGER PRIMARY KEY, value)"),
+        reshaped("(key TEXT PRIMARY KEY, value INTEGER)"),
     };
 
     for (const std::string& bytes : damaged) {
