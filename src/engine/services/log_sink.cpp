@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
+
+#include "engine/core/platform.h"
 
 namespace Engine {
 namespace {
@@ -54,19 +58,37 @@ LogSink::LogSink(const std::filesystem::path& folder) {
     };
     try {
         file = std::make_unique<spdlog::logger>(
-            "", std::make_shared<spdlog::sinks::rotating_file_sink_st>((folder / "game.log").string(),
+            "", std::make_shared<spdlog::sinks::rotating_file_sink_mt>((folder / "game.log").string(),
                                                                        kMaxFileBytes, kOlderFilesKept));
         file->set_pattern("%Y-%m-%d %T.%e %l: %v");
         file->set_level(spdlog::level::debug);
-        // A fight logs every hit, so lesser lines wait in the buffer.
-        file->flush_on(spdlog::level::warn);
         file->set_error_handler(fail);
     } catch (const spdlog::spdlog_ex& error) {
         fail(error.what());
+        return;
+    }
+    if constexpr (kHasThreads) {
+        // A fight logs every hit, so lesser lines wait in the buffer.
+        file->flush_on(spdlog::level::warn);
+        flusher = std::jthread([this](const std::stop_token& stop) { FlushEveryInterval(stop); });
+    } else {
+        file->flush_on(spdlog::level::debug);
     }
 }
 
-LogSink::~LogSink() = default;
+LogSink::~LogSink() {
+    flusher = {};
+    if (file) file->flush();
+}
+
+void LogSink::FlushEveryInterval(const std::stop_token& stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    while (!wake.wait_for(lock, stop, kFlushInterval, [&stop] { return stop.stop_requested(); })) {
+        file->flush();
+    }
+}
 
 void LogSink::Write(Log::Level level, std::string_view message) {
     const std::string plain = WithoutTags(message);

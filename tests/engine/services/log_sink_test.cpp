@@ -1,5 +1,9 @@
 #include "engine/services/log_sink.h"
 
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "support/test_app.h"
@@ -23,6 +27,24 @@ TEST(LogSink, WarningsReachStderrWithoutTagsEvenWithoutAFile) {
     EXPECT_EQ(StderrOfARunIn(folder.Path()), warning);
     EXPECT_THAT(StderrOfARunIn(folder.Path() / "not_a_folder"),
                 AllOf(testing::StartsWith("error: Cannot write the log"), testing::EndsWith(warning)));
+}
+
+TEST(LogSink, InformationReachesTheFileWithinAboutASecondYetNotLineByLine) {
+    using Clock = std::chrono::steady_clock;
+    const Testing::TempFolder folder;
+    const auto onDisk = [&] {
+        return (std::ostringstream() << std::ifstream(folder.Path() / "game.log").rdbuf()).str();
+    };
+    const LogSink sink(folder.Path());
+    const Clock::time_point start = Clock::now();
+    Log::Info("Project Setup");
+    EXPECT_THAT(onDisk(), testing::Not(testing::HasSubstr("Project Setup")));
+
+    // With some slack for a machine under load.
+    while (onDisk().empty() && Clock::now() - start < 3 * LogSink::kFlushInterval)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_THAT(onDisk(), testing::HasSubstr("Project Setup"));
+    EXPECT_LT(Clock::now() - start, 2 * LogSink::kFlushInterval);
 }
 
 TEST(LogSink, TheLogStopsGrowing) {
