@@ -2,7 +2,7 @@
 SOURCES = $(shell find src tests $(wildcard bench) -name '*.h' -o -name '*.cpp')
 JOBS := $(shell nproc)
 
-.PHONY: all run test balance bench soak packages format check-format tidy clean
+.PHONY: all run test balance bench soak web serve packages format check-format tidy clean
 
 all: build/release/build.ninja
 	cmake --build --preset release --target dumbwaiter
@@ -27,6 +27,17 @@ bench: build/release/build.ninja
 soak: build/sanitize/build.ninja
 	cmake --build --preset sanitize --target dumbwaiter_soak
 	tests/soak/soak.sh build/sanitize/dumbwaiter_soak $(JOBS) $(SEED)
+
+# The game as a page in build/web, for any static host.
+web: | packages
+	tools/web_deps.sh
+	cmake --preset web
+	cmake --build --preset web
+
+PORT ?= 8000
+serve: web
+	@echo "Serving the game on http://localhost:$(PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory build/web $(PORT)
 
 packages:
 	@tools/install_packages.sh
