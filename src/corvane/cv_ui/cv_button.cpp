@@ -53,6 +53,10 @@ void CVButton::OnPointerClick(const Engine::PointerEvent& event) {
     Button::OnPointerClick(event);
 }
 
+bool CVButton::Tints(const Engine::Graphic& graphic) const {
+    return &graphic != static_cast<const Engine::Graphic*>(buttonText.Get());
+}
+
 void CVButton::CatchUpWithLockAll() {
     const bool ownLockIsNewer = lockedAfter == globalLock->calls;
     Lock(ownLockIsNewer ? IsLocked : globalLock->_isLockAllButtons);

@@ -24,6 +24,8 @@ public:
     static void LockAll(bool isLocked);
 
     void OnPointerClick(const Engine::PointerEvent& event) override;
+    /// Not its label, whose colour it sets itself.
+    bool Tints(const Engine::Graphic& graphic) const override;
 
     /// Writing it directly shows only at the next `SetInteractable`.
     bool IsLocked = false;

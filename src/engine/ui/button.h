@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class Graphic;
+
 /// Clicked through any raycast target on its object or below. A subclass that overrides a hook calls this
 /// one's too.
 class Button : public Component, public PressHandler {
@@ -38,6 +40,9 @@ public:
     bool AcceptsInput() const;
     /// What its state does to the graphics on and below its object.
     Color Tint() const;
+    /// Whether `Tint` reaches that graphic on or below its object. A subclass that colours one itself leaves
+    /// it out, so that it shows the state once.
+    virtual bool Tints(const Graphic& /*graphic*/) const { return true; }
 
     RectTransform& Rectangle() const;
 

@@ -1,6 +1,8 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <ranges>
+#include <vector>
 
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
@@ -16,11 +18,31 @@ constexpr Vec2 kReferenceSize{1080, 1920};
 /// How many times its own size a cell of a layout group may draw over, and still be skipped only unseen.
 constexpr float kCellReach = 2;
 
-Color TintOf(const InterfaceParts& parts) {
-    Color tint = parts.button ? parts.button->Tint() : kWhite;
-    if (parts.group && parts.group->IsEnabled()) tint.a *= parts.group->alpha;
-    return tint;
-}
+/// What the groups and buttons above give a graphic.
+struct Tint {
+    Tint Below(const InterfaceParts& parts) const {
+        Tint below = *this;
+        if (parts.group && parts.group->IsEnabled()) {
+            below.all.a *= parts.group->alpha;
+            below.withoutButton.a *= parts.group->alpha;
+        }
+        if (parts.button) {
+            below.button = parts.button;
+            below.withoutButton = below.all;
+            below.all = below.all * parts.button->Tint();
+        }
+        return below;
+    }
+
+    Color For(const Graphic& graphic) const {
+        return button && !button->Tints(graphic) ? withoutButton : all;
+    }
+
+    Color all;
+    /// The nearest button above, and `all` without its colour, for a graphic that it colours itself.
+    const Button* button = nullptr;
+    Color withoutButton;
+};
 
 bool Clips(const InterfaceParts& parts) {
     return parts.mask && parts.mask->IsEnabled();
@@ -33,12 +55,12 @@ bool IsCellOutOfView(const SceneObject& cell, const Painter& painter) {
     return !Rect::Around(bounds.Center(), bounds.size * kCellReach).Overlaps(painter.VisibleArea());
 }
 
-void DrawSubtree(const Canvas& canvas, const SceneObject& object, Painter& painter, Color tint) {
+void DrawSubtree(const Canvas& canvas, const SceneObject& object, Painter& painter, Tint tint) {
     const InterfaceParts& parts = InterfaceParts::Of(object);
-    tint = tint * TintOf(parts);
-    if (tint.a <= 0 || (parts.canvas && parts.canvas != &canvas)) return;
+    tint = tint.Below(parts);
+    if (tint.all.a <= 0 || (parts.canvas && parts.canvas != &canvas)) return;
 
-    if (parts.graphic && parts.graphic->IsEnabled()) parts.graphic->Draw(painter, tint);
+    if (parts.graphic && parts.graphic->IsEnabled()) parts.graphic->Draw(painter, tint.For(*parts.graphic));
     if (Clips(parts)) painter.PushClip(parts.rectangle->WorldBounds());
     for (const SceneObject* child : object.Children()) {
         if (!child->IsActive() || (parts.layout && IsCellOutOfView(*child, painter))) continue;
@@ -61,11 +83,14 @@ void Canvas::Describe(Fields& fields) {
 }
 
 void Canvas::Draw(Painter& painter) {
-    Color tint;
+    std::vector<const SceneObject*> above;
+    for (const SceneObject* parent = Object().Parent(); parent; parent = parent->Parent())
+        above.push_back(parent);
+    Tint tint;
     int clips = 0;
-    for (const SceneObject* above = Object().Parent(); above; above = above->Parent()) {
-        const InterfaceParts& parts = InterfaceParts::Of(*above);
-        tint = tint * TintOf(parts);
+    for (const SceneObject* parent : std::views::reverse(above)) {
+        const InterfaceParts& parts = InterfaceParts::Of(*parent);
+        tint = tint.Below(parts);
         if (!Clips(parts)) continue;
         painter.PushClip(parts.rectangle->WorldBounds());
         ++clips;

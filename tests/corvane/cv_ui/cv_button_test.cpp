@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/test_app.h"
+#include "support/test_app_graphics.h"
+#include "support/types_of.h"
 
 namespace Corvane {
 namespace {
@@ -68,6 +70,26 @@ TEST_F(CVButtons, ShowTheirStateOnLabelOrGroup) {
         EXPECT_EQ(app.Get<Engine::Label>("Play").color, locked ? colors.disabled : colors.normal);
         EXPECT_EQ(app.Get<Engine::CanvasGroup>("Shop").alpha, locked ? 0.5F : 1);
     }
+}
+
+TEST(CVButton, TintsADisabledLabelOnce) {
+    const Testing::OffscreenWindow window({135, 240});
+    Testing::TestApp app({.types = Testing::TypesOf<CVButton>(), .files = {{"scenes/Main.yaml", R"(
+objects:
+  - {name: Camera, Camera: {}}
+  - name: Canvas
+    RectTransform: {}
+    Canvas: {}
+    children:
+      - name: Soon
+        RectTransform: {size: [1080, 1920]}
+        Label: {text: "I", fontSize: 1600}
+        CVButton: {interactable: false, buttonText: ., colors: {disabled: "#808080"}}
+)"}}});
+    window.Attach(app);
+    app.Launch();
+    app.Step();
+    EXPECT_EQ(window.ColorAt({0, 0}), 0x808080);
 }
 
 TEST_F(CVButtons, ALockBeforeTheFirstFrameKeepsTheAuthoredStateAndSurvives) {
