@@ -246,6 +246,28 @@ TEST_F(ShopTest, ADraggedPieceFollowsAtOnceAndAFlickLeavesTheTrayAsItWas) {
     EXPECT_TRUE(piece.Object().FindDescendant("InformationPanel")->IsActive());
 }
 
+TEST_F(ShopTest, APieceGivenBackDuringItsDragComesBackAtRest) {
+    Item& piece = *app.Offer({"egg_1"}).front();
+    const Vec2 grip = Bot::GripOf(piece);
+    app.Press(grip, Engine::kMousePointer);
+    app.MoveTo(grip + Vec2(1, 1), Engine::kMousePointer);
+    ASSERT_TRUE(piece.IsDragging());
+    // A reroll while the drag goes on, its lift still growing.
+    app.Tray().ReRollStock(std::span<const int>());
+    std::vector<Item*> taken;
+    while (taken.size() < 100 && (taken.empty() || taken.back() != &piece))
+        taken.push_back(Item::GetFromPool());
+    ASSERT_EQ(taken.back(), &piece);
+
+    app.MoveTo(grip + Vec2(2, 0), Engine::kMousePointer);
+    app.RunFor(0.3F);
+    EXPECT_FALSE(piece.IsDragging());
+    EXPECT_EQ(piece.Object().LocalScale(), Vec3(1));
+    EXPECT_EQ(piece.Object().LocalPosition(), Vec3(0));
+    app.Release(Engine::kMousePointer);
+    for (Item* each : taken) each->AddToPool();
+}
+
 TEST_F(ShopTest, ADragThatNeverBeganOrWasCutShortMovesNothing) {
     Item& piece = app.Own("egg_1", {0, 0});
     const std::function<void()> interruptions[] = {
