@@ -109,8 +109,9 @@ void App::Step() {
     Time::Advance(host.WaitForFrame(s.screen.TargetFrameRate()));
 
     std::vector<HostEvent> events = host.PollEvents();
-    quitRequested = std::ranges::any_of(
-        events, [](const HostEvent& event) { return std::holds_alternative<QuitRequest>(event); });
+    quitRequested = std::any_of(events.begin(), events.end(), [](const HostEvent& event) {
+        return std::holds_alternative<QuitRequest>(event);
+    });
     s.screen.Refresh();
 
     events = s.console.Update(events);

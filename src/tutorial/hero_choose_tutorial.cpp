@@ -65,9 +65,9 @@ void BenchHeroesWithoutCardIfFull() {
 /// Another hero that can join the line-up. Where none can, one is taken out of it first.
 Handle<HeroObject> PrepareCardToSelect(const Handle<HeroObject>& firstPlayCard) {
     std::vector<Handle<HeroObject>> cards = Heroes().heroObjects;
-    const bool hasRoom = std::ranges::count_if(cards, HoldsSlot) < ConfigManager::HeroSlotCount;
+    const bool hasRoom = std::count_if(cards.begin(), cards.end(), HoldsSlot) < ConfigManager::HeroSlotCount;
     std::erase(cards, firstPlayCard);
-    const auto benched = std::ranges::find_if_not(cards, HoldsSlot);
+    const auto benched = std::find_if_not(cards.begin(), cards.end(), HoldsSlot);
     if (hasRoom && benched != cards.end()) return *benched;
 
     std::erase_if(cards, std::not_fn(HoldsSlot));

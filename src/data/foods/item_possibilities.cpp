@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/algorithm.h"
 #include "engine/core/random.h"
 
 namespace Dumbwaiter {
@@ -32,7 +33,7 @@ void ItemPossibilities::Describe(Fields& fields) {
 
 const ItemData* ItemPossibilities::operator[](int i) const {
     std::vector<const ItemData*> foods = itemPossibilities.Keys();
-    std::ranges::stable_sort(foods, {}, [](const ItemData* food) { return AlphabeticalKey(food->SaveKey); });
+    Engine::StableSortBy(foods, [](const ItemData* food) { return AlphabeticalKey(food->SaveKey); });
     return foods.at(i);
 }
 

@@ -18,8 +18,10 @@ void DifficultyData::Describe(Fields& fields) {
     fields.Optional("LoopMultiplier", LoopMultiplier);
     fields.Required("HealthMultipliers", HealthMultipliers);
     fields.Required("DamageMultipliers", DamageMultipliers);
-    fields.Check("HealthMultipliers", "needs at least one entry, and all above 0",
-                 [this] { return !HealthMultipliers.empty() && std::ranges::min(HealthMultipliers) > 0; });
+    fields.Check("HealthMultipliers", "needs at least one entry, and all above 0", [this] {
+        return !HealthMultipliers.empty() &&
+               *std::min_element(HealthMultipliers.begin(), HealthMultipliers.end()) > 0;
+    });
     fields.Check("DamageMultipliers", "needs at least one entry",
                  [this] { return !DamageMultipliers.empty(); });
 }

@@ -12,7 +12,8 @@ void LevelData::Describe(Fields& fields) {
     fields.Optional("WaveInterval", WaveInterval);
     fields.Optional("DefaultWaveInGameCurrency", DefaultWaveInGameCurrency);
     fields.Optional("DefaultWaveSoftCurrency", DefaultWaveSoftCurrency);
-    fields.Check("Shape", "has no cell", [this] { return Shape.IsEmpty() || std::ranges::max(Shape) > 0; });
+    fields.Check("Shape", "has no cell",
+                 [this] { return Shape.IsEmpty() || *std::max_element(Shape.begin(), Shape.end()) > 0; });
 }
 
 }  // namespace Dumbwaiter

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/core/algorithm.h"
+
 namespace Engine {
 
 namespace fs = std::filesystem;
@@ -27,7 +29,7 @@ std::vector<AssetFile> AssetFolder::List(std::string_view folder, std::string_vi
         files.push_back({relative.substr(0, relative.size() - extension.size()),
                          "assets/" + std::string(folder) + "/" + relative, entry.path()});
     }
-    std::ranges::sort(files, {}, &AssetFile::name);
+    SortBy(files, &AssetFile::name);
     return files;
 }
 

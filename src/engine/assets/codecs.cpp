@@ -1,7 +1,12 @@
 #include "engine/assets/codecs.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "engine/assets/asset_library.h"
 
@@ -13,6 +18,26 @@ bool ParseWhole(std::string_view text, T& value, Base... base) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value, base...);
     return result.ec == std::errc() && result.ptr == end;
+}
+
+/// Reads what std::from_chars reads, which not every standard library offers for floats: strtof, without the
+/// leading space, plus sign and hexadecimal form that from_chars refuses. The program keeps the C locale, so
+/// the decimal point is '.'.
+bool ParseWhole(std::string_view text, float& value) {
+    const bool isRefused = text.empty() || text.front() == '+' ||
+                           std::isspace(static_cast<unsigned char>(text.front())) ||
+                           text.find_first_of("xX") != std::string_view::npos;
+    if (isRefused) return false;
+    const std::string whole(text);
+    char* end = nullptr;
+    errno = 0;
+    const float read = std::strtof(whole.c_str(), &end);
+    // Out of range means too large or too small to be other than 0; a tiny but nonzero result is kept.
+    if (end != whole.c_str() + whole.size() || (errno == ERANGE && (read == 0 || std::isinf(read)))) {
+        return false;
+    }
+    value = read;
+    return true;
 }
 
 template <class Vec>

@@ -12,7 +12,7 @@ void Problems::Add(std::string_view file, int line, std::string_view field, std:
     ++reportCount;
     // A fault in a template is met again in every instance of it.
     std::string text = fmt::format("{}:{}: {}: {}", file, line, field, reason);
-    if (std::ranges::find(lines, text) == lines.end()) lines.push_back(std::move(text));
+    if (std::find(lines.begin(), lines.end(), text) == lines.end()) lines.push_back(std::move(text));
 }
 
 void Problems::Add(const DataNode& where, std::string_view field, std::string_view reason) {

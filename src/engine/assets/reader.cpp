@@ -21,7 +21,7 @@ public:
 
     void ReportUnknownKeys() const {
         for (const DataNode& item : map.items) {
-            if (std::ranges::find(known, &item) == known.end()) {
+            if (std::find(known.begin(), known.end(), &item) == known.end()) {
                 context.problems.Add(item, item.key, "unknown field");
             }
         }

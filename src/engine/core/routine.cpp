@@ -78,7 +78,7 @@ void RoutineRun::Step() {
     lastFrame = Time::FrameCount();
     stepping = true;
     while (IsRunning()) {
-        const Routine::Frame innermost = nesting.back();
+        Routine::Frame innermost = nesting.back();
         innermost.resume();
         if (innermost.done()) {
             nesting.pop_back();

@@ -57,7 +57,8 @@ void Scheduler::Step(Runs& runs) {
 
 std::size_t Scheduler::RunningCount() const {
     const auto isRunning = [](const auto& run) { return run->IsRunning(); };
-    return std::ranges::count_if(tasks, isRunning) + std::ranges::count_if(routines, isRunning);
+    return std::count_if(tasks.begin(), tasks.end(), isRunning) +
+           std::count_if(routines.begin(), routines.end(), isRunning);
 }
 
 }  // namespace Engine

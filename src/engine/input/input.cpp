@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/algorithm.h"
 #include "engine/host/screen.h"
 
 namespace Engine {
@@ -25,7 +26,7 @@ Vec2 Input::PointerPosition() const {
 }
 
 bool Input::WasPressed(Key key) const {
-    return std::ranges::count(pressedKeys, key) > 0;
+    return std::find(pressedKeys.begin(), pressedKeys.end(), key) != pressedKeys.end();
 }
 
 void Input::Update(std::span<const HostEvent> events) {
@@ -56,7 +57,7 @@ void Input::ReadMouse(const PointerInput& input) {
 }
 
 void Input::ReadFinger(const PointerInput& input) {
-    const auto touch = std::ranges::find(touches, input.pointer, &Touch::fingerId);
+    const auto touch = FindBy(touches, input.pointer, &Touch::fingerId);
     if (touch == touches.end()) {
         if (input.action == Action::Down) {
             touches.push_back({input.pointer, Touch::Phase::Began, ScreenPosition(input)});
@@ -66,7 +67,7 @@ void Input::ReadFinger(const PointerInput& input) {
 
     const bool lifts = input.action == Action::Up || input.action == Action::Cancel;
     const bool justBegan = touch->phase == Touch::Phase::Began;
-    const bool isQueued = std::ranges::count(postponed, input.pointer, &PointerInput::pointer) > 0;
+    const bool isQueued = FindBy(postponed, input.pointer, &PointerInput::pointer) != postponed.end();
     if (isQueued || IsOver(*touch) || (lifts && justBegan)) {
         postponed.push_back(input);
     } else if (input.action == Action::Cancel) {

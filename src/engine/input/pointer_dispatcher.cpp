@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/algorithm.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -50,7 +51,7 @@ bool PointerDispatcher::IsOverInterface(int pointer) {
     const Input& input = Input::Get();
     if (pointer == kMousePointer) return !Interface::Get().GraphicsAt(input.MousePosition()).empty();
 
-    const auto touch = std::ranges::find(input.Touches(), pointer, &Touch::fingerId);
+    const auto touch = FindBy(input.Touches(), pointer, &Touch::fingerId);
     return touch != input.Touches().end() && !Interface::Get().GraphicsAt(touch->position).empty();
 }
 

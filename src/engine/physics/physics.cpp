@@ -46,7 +46,8 @@ Collider* Physics::PointTest(Vec2 point, LayerMask layers) {
 
 Collider* Physics::PointerTest(Vec2 point) {
     constexpr std::string_view kIgnoredLayer = "Ignore Raycast";
-    const bool hasLayer = std::ranges::count(ProjectSettings::Get().layers, kIgnoredLayer) > 0;
+    const auto& layers = ProjectSettings::Get().layers;
+    const bool hasLayer = std::find(layers.begin(), layers.end(), kIgnoredLayer) != layers.end();
     const LayerMask ignored = hasLayer ? LayerMask::Of({kIgnoredLayer}) : LayerMask{};
     return FindAt(point, {~ignored.bits}, false);
 }

@@ -45,12 +45,12 @@ std::optional<Bitmap> Bitmap::Decode(const std::filesystem::path& png) {
     if (!bytes) return std::nullopt;
     Bitmap bitmap(size);
     std::memcpy(static_cast<void*>(bitmap.pixels.data()), bytes.get(), bitmap.pixels.size() * sizeof(Pixel));
-    std::ranges::for_each(bitmap.pixels, Premultiply);
+    std::for_each(bitmap.pixels.begin(), bitmap.pixels.end(), Premultiply);
     return bitmap;
 }
 
 bool Bitmap::IsOpaque() const {
-    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == UINT8_MAX; });
+    return std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == UINT8_MAX; });
 }
 
 Bitmap Bitmap::Halved() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/algorithm.h"
 #include "engine/host/screen.h"
 #include "engine/render/batcher.h"
 
@@ -36,7 +37,7 @@ void Compositor::RecordPasses(const std::vector<RenderFeature*>& features) {
     queue.clear();
     recorded.commands.clear();
     for (RenderFeature* feature : features) feature->AddRenderPasses(queue);
-    std::ranges::stable_sort(queue, {}, &RenderPass::event);
+    StableSortBy(queue, &RenderPass::event);
     for (RenderPass* pass : queue) pass->OnCameraSetup(cameraTarget.Size());
     for (RenderPass* pass : queue) pass->Execute(recorded);
 }

@@ -156,7 +156,7 @@ void Painter::DrawQuad(const Sprite& sprite, const std::array<QuadCorner, 4>& co
         std::fmin(texelsPerUnit(corners[0], corners[1]), texelsPerUnit(corners[1], corners[2]));
     const Brush brush{state->atlas.Picture(sprite).Level(density / state->pixelsPerUnit)};
     std::array<Vertex, 4> quad;
-    std::ranges::transform(corners, quad.begin(), [&](const QuadCorner& corner) {
+    std::transform(corners.begin(), corners.end(), quad.begin(), [&](const QuadCorner& corner) {
         return Vertex{corner.position, brush.region.At(corner.uv), ToTint(corner.color, additive)};
     });
     DrawPolygon(brush, quad);

@@ -31,7 +31,7 @@ void main() {
 std::string LogOf(GLuint object, PFNGLGETSHADERINFOLOGPROC read) {
     std::array<char, 512> log{};
     read(object, log.size(), nullptr, log.data());
-    return {log.data(), std::ranges::find_if(log, [](char c) { return c == '\n' || c == '\0'; })};
+    return {log.data(), std::find_if(log.begin(), log.end(), [](char c) { return c == '\n' || c == '\0'; })};
 }
 
 /// Drivers name the place as "0:<line>", after the number of the source string. 1 when this one does not.

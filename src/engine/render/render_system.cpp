@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/assets/asset_library.h"
+#include "engine/core/algorithm.h"
 #include "engine/host/screen.h"
 #include "engine/render/atlas.h"
 #include "engine/render/batcher.h"
@@ -76,7 +77,7 @@ void RenderSystem::DrawRenderers() {
     renderers.ForEach([&](Renderer& renderer) {
         queue.push_back({{renderer.sortingLayer.index, renderer.sortingOrder}, &renderer});
     });
-    std::ranges::stable_sort(queue, {}, &QueuedRenderer::depth);
+    StableSortBy(queue, &QueuedRenderer::depth);
     for (const QueuedRenderer& queued : queue) queued.renderer->Draw(graphics->painter);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/asset_library.h"
+#include "engine/core/algorithm.h"
 
 namespace Engine {
 
@@ -27,13 +28,13 @@ void LoadShaders(AssetFolder& folder) {
 
 ShaderProperty ShaderPropertyNamed(std::string_view name) {
     static std::vector<std::string> names;
-    auto found = std::ranges::find(names, name);
+    auto found = std::find(names.begin(), names.end(), name);
     if (found == names.end()) found = names.emplace(found, name);
     return static_cast<ShaderProperty>(found - names.begin());
 }
 
 float ShaderFloats::Get(ShaderProperty property) const {
-    const auto found = std::ranges::find(values, property, &std::pair<ShaderProperty, float>::first);
+    const auto found = FindBy(values, property, &std::pair<ShaderProperty, float>::first);
     return found == values.end() ? 0 : found->second;
 }
 

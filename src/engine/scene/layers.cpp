@@ -18,7 +18,7 @@ const Names& SortingLayers() {
 }
 
 std::optional<int> Find(const Names& names, std::string_view name) {
-    const auto found = std::ranges::find(names, name);
+    const auto found = std::find(names.begin(), names.end(), name);
     if (found == names.end()) return std::nullopt;
     return static_cast<int>(found - names.begin());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/project_settings.h"
+#include "engine/core/algorithm.h"
 #include "engine/core/scheduler.h"
 
 namespace Engine {
@@ -16,7 +17,7 @@ void DestroyChildren(const SceneObject& root, const Matches& matches, const Free
             if (matches(object)) object->Destroy();
         }
         freeDoomed();
-    } while (std::ranges::any_of(root.Children(), matches));
+    } while (std::any_of(root.Children().begin(), root.Children().end(), matches));
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ Scene::~Scene() = default;
 
 void Scene::Load(std::string_view sceneName) {
     const auto& scenes = ProjectSettings::Get().scenes;
-    const auto found = std::ranges::find(scenes, sceneName);
+    const auto found = std::find(scenes.begin(), scenes.end(), sceneName);
     if (found == scenes.end()) throw std::out_of_range("no scene named " + std::string(sceneName));
     Load(static_cast<int>(found - scenes.begin()));
 }
@@ -111,7 +112,7 @@ void Scene::RunFirstFrameSteps() {
     while (!awaitingFirstFrame.empty()) {
         auto batch = std::exchange(awaitingFirstFrame, {});
         std::erase(batch, nullptr);
-        std::ranges::stable_sort(batch, {}, [](const auto& waiting) { return waiting->FirstFrameOrder(); });
+        StableSortBy(batch, [](const auto& waiting) { return waiting->FirstFrameOrder(); });
         for (const auto& component : batch) {
             if (component->running && !std::exchange(component->started, true)) component->OnFirstFrame();
         }

@@ -95,7 +95,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldTransform) {
 }
 
 int SceneObject::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin());
+    return static_cast<int>(std::find(parent->children.begin(), parent->children.end(), this) -
+                            parent->children.begin());
 }
 
 void SceneObject::SetSiblingIndex(int index) {

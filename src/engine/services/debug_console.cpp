@@ -21,8 +21,9 @@ DebugConsole::~DebugConsole() = default;
 
 void DebugConsole::Add(DebugOption option) {
     auto place = options.end();
-    const auto last =
-        std::ranges::find(options.rbegin(), options.rend(), option.category, &DebugOption::category);
+    const auto last = std::find_if(options.rbegin(), options.rend(), [&](const DebugOption& other) {
+        return other.category == option.category;
+    });
     if (last != options.rend() || option.category.empty()) place = last.base();
     options.insert(place, std::move(option));
 }
@@ -67,7 +68,7 @@ void DebugConsole::RoutePointer(const PointerInput& input, std::vector<HostEvent
 }
 
 bool DebugConsole::IsThreeFingerTap() const {
-    return kTapFingers == std::ranges::count_if(held, [](const auto& entry) {
+    return kTapFingers == std::count_if(held.begin(), held.end(), [](const auto& entry) {
                return entry.first != kMousePointer && Time::Unscaled() - entry.second.downTime <= kTapSpread;
            });
 }

@@ -76,8 +76,9 @@ std::vector<Line> BreakLines(const ShapedText& text, const TextFormat& format, f
 }
 
 Vec2 SizeOf(const std::vector<Line>& lines, float margin) {
-    return {std::ranges::max(lines, {}, &Line::width).width + 2 * margin,
-            1 + static_cast<float>(lines.size() - 1) * kLineHeight};
+    const auto widest = std::max_element(lines.begin(), lines.end(),
+                                         [](const Line& a, const Line& b) { return a.width < b.width; });
+    return {widest->width + 2 * margin, 1 + static_cast<float>(lines.size() - 1) * kLineHeight};
 }
 
 /// The largest scale, up to 1, at which the lines fit.

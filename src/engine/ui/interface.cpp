@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/core/algorithm.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface_parts.h"
 #include "engine/ui/mask.h"
@@ -63,7 +64,7 @@ std::vector<Graphic*> Interface::GraphicsAt(Vec2 screen) {
     const Vec2 world = camera->ScreenToWorld(screen);
     std::vector<Hit> hits;
     canvases.ForEach([&](const Canvas& canvas) { CollectHits(canvas, canvas.Object(), world, hits); });
-    std::ranges::stable_sort(hits, {}, &Hit::sorting);
+    StableSortBy(hits, &Hit::sorting);
 
     std::vector<Graphic*> frontFirst;
     std::transform(hits.rbegin(), hits.rend(), std::back_inserter(frontFirst), std::mem_fn(&Hit::graphic));

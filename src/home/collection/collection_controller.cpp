@@ -41,7 +41,8 @@ void CollectionController::MarkAllSeen() {
 }
 
 bool CollectionController::CheckSeenFoods() {
-    return std::ranges::any_of(ConfigManager::Require().ItemList, IsNew);
+    const auto& foods = ConfigManager::Require().ItemList;
+    return std::any_of(foods.begin(), foods.end(), IsNew);
 }
 
 void CollectionController::OnCreate() {

@@ -31,7 +31,8 @@ void RunTabAction(FooterController::Type type) {
 void FooterController::Describe(Fields& fields) {
     fields.Required("FooterButtons", FooterButtons);
     fields.Check("FooterButtons", "every tab needs a Screen", [this] {
-        return std::ranges::all_of(FooterButtons, [](const auto& pair) { return bool(pair.second->Screen); });
+        return std::all_of(FooterButtons.begin(), FooterButtons.end(),
+                           [](const auto& pair) { return bool(pair.second->Screen); });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/algorithm.h"
 #include "general/config_manager.h"
 #include "general/save_handler.h"
 
@@ -28,7 +29,7 @@ void HeroesController::Describe(Fields& fields) {
 void HeroesController::ArrangeList() {
     UpdateSelectedHeroes();
     std::vector<Handle<HeroObject>> sorted = heroObjects;
-    std::ranges::stable_sort(sorted, {}, RankOf);
+    Engine::StableSortBy(sorted, RankOf);
     int place = 0;
     for (const Handle<HeroObject>& card : sorted) card->Object().SetSiblingIndex(place++);
 }

@@ -15,13 +15,14 @@ namespace Dumbwaiter::Game {
 namespace {
 
 bool BoostsAnAbsentHero(const ItemData& food) {
-    return std::ranges::any_of(food.Values, [](const auto& boost) {
+    return std::any_of(food.Values.begin(), food.Values.end(), [](const auto& boost) {
         const std::string_view key = boost.first;
         const std::size_t separator = key.find('_');
         const auto isNamed = [&](const Handle<Hero>& hero) {
             return hero->Config().SaveKey == key.substr(0, separator);
         };
-        return separator != std::string_view::npos && std::ranges::none_of(Hero::Query(), isNamed);
+        return separator != std::string_view::npos &&
+               std::none_of(Hero::Query().begin(), Hero::Query().end(), isNamed);
     });
 }
 
@@ -154,8 +155,9 @@ std::vector<const ItemData*> StockManager::DrawOffers() const {
     constexpr int kMaxAttempts = 10'000;
     for (int attempt = 1;; ++attempt) {
         auto draw = _itemPossibilities->PickItem(kOfferCount);
-        const bool areAllAlike = std::ranges::count(draw, draw.front()) == kOfferCount;
-        if (attempt == kMaxAttempts || (!areAllAlike && std::ranges::none_of(draw, IsUnfit))) return draw;
+        const bool areAllAlike = std::count(draw.begin(), draw.end(), draw.front()) == kOfferCount;
+        if (attempt == kMaxAttempts || (!areAllAlike && std::none_of(draw.begin(), draw.end(), IsUnfit)))
+            return draw;
     }
 }
 

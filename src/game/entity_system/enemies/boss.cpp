@@ -89,7 +89,9 @@ void Boss::CheckMinionSpawn() {
     const float previous = std::exchange(_lastPercentHealthCheck, fraction);
     for (const auto& [threshold, minions] : _config->MinionSpawnByHealthPercent) {
         const bool isCrossed = fraction <= threshold && threshold <= previous;
-        if (!isCrossed || !minions || std::ranges::count(calledThresholds, threshold) > 0) continue;
+        if (!isCrossed || !minions ||
+            std::count(calledThresholds.begin(), calledThresholds.end(), threshold) > 0)
+            continue;
         calledThresholds.push_back(threshold);
         StartRoutine(GameManager::Require().SpawnSubWave(&*minions));
         return;
