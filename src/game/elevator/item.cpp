@@ -35,8 +35,8 @@ public:
     float Claim(float seconds) {
         constexpr float kRowHeight = 1.05F;
         const double now = Engine::Time::Unscaled();
-        auto row = std::ranges::find_if(freeFrom, [now](double time) { return time <= now; });
-        if (row == freeFrom.end()) row = std::ranges::min_element(freeFrom);
+        auto row = std::find_if(freeFrom.begin(), freeFrom.end(), [now](double time) { return time <= now; });
+        if (row == freeFrom.end()) row = std::min_element(freeFrom.begin(), freeFrom.end());
         *row = now + seconds;
         return kRowHeight * static_cast<float>(row - freeFrom.begin());
     }

@@ -1,9 +1,10 @@
 #include "corvane/essentials/utils/number_format.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -28,6 +29,25 @@ void RoundUp(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
+/// The shortest decimal that reads back as `value`, which is finite and not negative, in plain digits.
+template <class T>
+std::string ShortestDigits(T value) {
+    const std::string written =
+        fmt::format("{}", value);  // Shortest, but with an exponent when large or small.
+    const std::size_t e = std::min(written.find('e'), written.size());
+    const std::string_view mantissa = std::string_view(written).substr(0, e);
+    const int exponent = e < written.size() ? std::stoi(written.substr(e + 1)) : 0;
+
+    std::string digits(mantissa);
+    const std::size_t dot = std::min(digits.find('.'), digits.size());
+    if (dot < digits.size()) digits.erase(dot, 1);
+    const auto point = static_cast<std::ptrdiff_t>(dot) + exponent;
+    if (point <= 0) return "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    const auto whole = static_cast<std::size_t>(point);
+    if (whole >= digits.size()) return digits.append(whole - digits.size(), '0');
+    return digits.insert(whole, 1, '.');
+}
+
 /// Rounds the shortest decimal that reads back as `value`, so that the number rounds as it was written: 1.005
 /// is a half, although its binary value lies just below.
 template <class T>
@@ -35,14 +55,9 @@ std::string FixedOf(T value, int decimals) {
     if (!std::isfinite(value)) return fmt::format("{}", value);
     const auto count = static_cast<std::size_t>(std::max(decimals, 0));
 
-    // Enough for every double in plain digits, the smallest subnormal included.
-    std::array<char, 400> buffer{};
-    const char* end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value), std::chars_format::fixed)
-            .ptr;
-    const std::string_view shortest(buffer.data(), end);
+    const std::string shortest = ShortestDigits(std::abs(value));
     const std::size_t point = std::min(shortest.find('.'), shortest.size());
-    const std::string_view fraction = shortest.substr(std::min(point + 1, shortest.size()));
+    const std::string_view fraction = std::string_view(shortest).substr(std::min(point + 1, shortest.size()));
 
     std::string digits(shortest.substr(0, point));
     digits.append(fraction.substr(0, count)).append(count - std::min(count, fraction.size()), '0');
