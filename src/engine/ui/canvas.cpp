@@ -1,7 +1,6 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "engine/host/screen.h"
@@ -88,8 +87,8 @@ void Canvas::Draw(Painter& painter) {
         above.push_back(parent);
     Tint tint;
     int clips = 0;
-    for (const SceneObject* parent : std::views::reverse(above)) {
-        const InterfaceParts& parts = InterfaceParts::Of(*parent);
+    for (auto parent = above.rbegin(); parent != above.rend(); ++parent) {
+        const InterfaceParts& parts = InterfaceParts::Of(**parent);
         tint = tint.Below(parts);
         if (!Clips(parts)) continue;
         painter.PushClip(parts.rectangle->WorldBounds());
