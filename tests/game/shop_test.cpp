@@ -4,6 +4,7 @@
 
 #include "corvane/screen_management/screen_manager.h"
 #include "game/elevator/hero_manager.h"
+#include "general/config_manager.h"
 #include "general/save_handler.h"
 #include "support/fight_app.h"
 
@@ -45,6 +46,23 @@ TEST_F(ShopTest, TheFirstShopIsFreeAndCannotBeRerolled) {
         EXPECT_TRUE(SaveHandler::IsFoodUnlocked(offer->Data()));
     }
     EXPECT_FALSE(app.Tray().ReRollButton->IsInteractable());
+    EXPECT_FALSE(app.Tray().ReRollFreeText->IsActiveSelf());
+}
+
+TEST_F(ShopTest, TheRerollButtonShowsItsPriceRedWhenThePurseIsShort) {
+    StockManager& tray = app.Tray();
+    app.NextShop();
+    EXPECT_TRUE(tray.ReRollFreeText->IsActiveSelf());
+    EXPECT_FALSE(tray.ReRollCostContainer->IsActiveSelf());
+
+    app.Fight().SetInGameCurrency(5);
+    app.bot.Reroll();
+    EXPECT_FALSE(tray.ReRollFreeText->IsActiveSelf());
+    EXPECT_TRUE(tray.ReRollCostContainer->IsActiveSelf());
+    EXPECT_EQ(tray.ReRollCostText->Text(), "5");
+    EXPECT_EQ(tray.ReRollCostText->color, Engine::kWhite);
+    app.Fight().SetInGameCurrency(4);
+    EXPECT_EQ(tray.ReRollCostText->color, ConfigManager::Require().TextRed);
 }
 
 TEST_F(ShopTest, AFoodIsPaidForWhenItLandsAndMayThenMoveOverItsOwnCells) {

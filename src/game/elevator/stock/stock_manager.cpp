@@ -9,6 +9,7 @@
 #include "game/entity_system/heroes/hero.h"
 #include "game/game_manager.h"
 #include "game/ui/ui_manager.h"
+#include "general/config_manager.h"
 #include "general/save_handler.h"
 
 namespace Dumbwaiter::Game {
@@ -56,6 +57,7 @@ void StockManager::Describe(Fields& fields) {
     fields.Optional("ReRollCostMax", ReRollCostMax);
     fields.Required("ReRollCostContainer", ReRollCostContainer);
     fields.Required("ReRollCostText", ReRollCostText);
+    fields.Optional("ReRollFreeText", ReRollFreeText);
 }
 
 Engine::Action StockManager::FindAction(std::string_view name) {
@@ -74,6 +76,7 @@ void StockManager::Initialize() {
 
     ReRollButton->onClick.Subscribe(*this, [this] { TryReRoll(); });
     BattleButton->onClick.Subscribe(*this, [this] { Hide(); });
+    GameManager::Require().OnInGameCurrencyChanged.Subscribe(*this, [this] { UpdateReRollCostColor(); });
     // `positionByScreen` joined a frame earlier, so it has just put the tray below the screen.
     ScreenManager::Require().OnScreenWorldSizeChange.Subscribe(
         *this, [this](float /*width*/, float /*height*/) {
@@ -134,6 +137,13 @@ void StockManager::CheckReRollButton() {
     const GameManager& game = GameManager::Require();
     ReRollButton->SetInteractable(game.InGameCurrency() >= ReRollCost && game.CurrentWaveIndex() != 0);
     ReRollCostContainer->SetActive(ReRollCost > 0);
+    if (ReRollFreeText) ReRollFreeText->SetActive(ReRollCost == 0 && game.CurrentWaveIndex() != 0);
+    UpdateReRollCostColor();
+}
+
+void StockManager::UpdateReRollCostColor() {
+    const bool canPay = GameManager::Require().InGameCurrency() >= ReRollCost;
+    ReRollCostText->color = canPay ? Engine::kWhite : ConfigManager::Require().TextRed;
 }
 
 void StockManager::ReRollStock(bool isFree) {

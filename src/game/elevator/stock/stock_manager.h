@@ -66,6 +66,8 @@ public:
     int ReRollCostMax = 35;
     Handle<SceneObject> ReRollCostContainer;
     Handle<Engine::Label> ReRollCostText;
+    /// Says that the reroll costs nothing; it shows where the price would.
+    Handle<SceneObject> ReRollFreeText;
 
 private:
     void FitPartsToBackground();
@@ -73,6 +75,8 @@ private:
     float SlideTargetY(bool show) const;
     void TryReRoll();
     void CheckReRollButton();
+    /// Red, as a food's price, while the purse cannot pay the reroll.
+    void UpdateReRollCostColor();
     std::vector<const ItemData*> DrawOffers() const;
     void ClearStock();
 
