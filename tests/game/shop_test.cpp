@@ -213,6 +213,25 @@ TEST_F(ShopTest, BoostTextsThatShowTogetherDoNotCoverEachOther) {
     EXPECT_GT(heights[2] - heights[1], lineHeight);
 }
 
+TEST_F(ShopTest, AFoodsDescriptionCoversNoCookAndNoHealthBar) {
+    const auto bubbleOf = [this](Item& piece) {
+        piece.ShowInformationPanel(true);
+        app.Step();
+        return piece.Object()
+            .FindDescendant("InformationPanel")
+            ->FindInChildren<Engine::RectTransform>()
+            ->WorldBounds();
+    };
+    Item& low = app.Own("egg_1", {0, 3});
+    Item& high = app.Own("egg_1", {4, 0});
+    const float pictureTop = [&] {
+        const auto& picture = *low.Object().FindDescendant("Picture")->Find<Engine::SpriteRenderer>();
+        return picture.Object().Position().y;
+    }();
+    EXPECT_GT(bubbleOf(low).min.y, pictureTop);
+    EXPECT_LE(bubbleOf(high).Max().y, app.Grid().TopPosition());
+}
+
 TEST_F(ShopTest, HeroesWhoLoseTheirLastHealthWithAFoodDie) {
     Item& bread = app.Own("baguette_1", {0, 0});
     app.NextShop();

@@ -45,9 +45,17 @@ private:
     std::array<double, 3> freeFrom{};
 };
 
-void Face(SceneObject& object, float side) {
+/// Mirrors the object left to right when `side.x` is negative, and upside down when `side.y` is.
+void Face(SceneObject& object, Vec2 side) {
     const Vec3 scale = object.LocalScale();
-    object.SetLocalScale({std::copysign(scale.x, side), scale.y, scale.z});
+    object.SetLocalScale({std::copysign(scale.x, side.x), std::copysign(scale.y, side.y), scale.z});
+}
+
+/// How far a hung panel's first child, a rectangle, reaches above the panel's origin, in world units.
+float Reach(const SceneObject& panel) {
+    const SceneObject& bubble = *panel.Children().front();
+    const float top = bubble.Find<Engine::RectTransform>()->LocalRect().Max().y;
+    return bubble.LocalPosition().y + bubble.LocalScale().y * top;
 }
 
 }  // namespace
@@ -202,10 +210,15 @@ void Item::PositionCostPanel() {
 
 void Item::PositionInformationPanel() {
     HangPanel(*informationPanel, *spriteRenderer, 1);
+    // Above a piece near the top of the lift it would cover the cooks and their health, so it hangs below.
+    const bool fitsAbove =
+        informationPanel->Position().y + Reach(*informationPanel) <= GridManager::Require().TopPosition();
+    if (!fitsAbove) HangPanel(*informationPanel, *spriteRenderer, -1);
     // It opens toward the middle of the screen; mirroring the text as well keeps that readable.
     const bool isOnTheRight = ScreenManager::Camera().WorldToViewport(informationPanel->Position()).x > 0.5F;
-    Face(*informationPanel, isOnTheRight ? -1 : 1);
-    Face(informationText->Object(), isOnTheRight ? -1 : 1);
+    const Vec2 side{isOnTheRight ? -1 : 1, fitsAbove ? 1 : -1};
+    Face(*informationPanel, side);
+    Face(informationText->Object(), side);
 }
 
 void Item::SetSortingLayer(std::string_view layer) {
