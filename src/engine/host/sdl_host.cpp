@@ -45,10 +45,14 @@ void ChooseVideoDriver(bool offscreen) {
     }
 }
 
-/// glibc gives each thread a heap of its own, where what the decoding threads free would lie unused.
+/// glibc gives each thread a heap of its own, where what the decoding threads free would lie unused. And
+/// left to itself it moves large blocks into the heap once one has been freed, where the pictures decoded
+/// after the launch leave holes among the objects made meanwhile.
 void ShareOneHeap() {
 #ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 128 * 1024;
     mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
 }
 

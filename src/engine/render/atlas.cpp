@@ -1,12 +1,13 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <thread>
 
 #include "engine/assets/asset_library.h"
-#include "engine/assets/problems.h"
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/rect_packer.h"
 #include "engine/render/sprite.h"
@@ -21,6 +22,8 @@ constexpr float kMaxTexelsPerPixel = 1.7F;
 constexpr int kGutter = 1;
 constexpr std::int64_t kStandaloneIdleFrames = 300;
 constexpr unsigned kMaxDecodingThreads = 8;
+/// What a frame may spend on loading the atlas, beside what it draws.
+constexpr std::chrono::milliseconds kLoadingPerFrame{4};
 
 /// The place of one bitmap, gutter included.
 struct Slot {
@@ -34,7 +37,8 @@ std::vector<int> Pack(std::vector<Slot>& slots, int side) {
     std::vector<Slot*> tallestFirst;
     tallestFirst.reserve(slots.size());
     for (Slot& slot : slots) tallestFirst.push_back(&slot);
-    std::ranges::stable_sort(tallestFirst, std::greater{}, [](const Slot* slot) { return slot->size.y; });
+    std::stable_sort(tallestFirst.begin(), tallestFirst.end(),
+                     [](const Slot* a, const Slot* b) { return a->size.y > b->size.y; });
 
     std::deque<RectPacker> packers;
     packers.emplace_back(Vec2i(side)).Place({side, Atlas::kGlyphRows});
@@ -53,7 +57,7 @@ std::vector<int> Pack(std::vector<Slot>& slots, int side) {
 }
 
 /// `kLevelCount` slots for each sprite.
-std::vector<Slot> SlotsFor(const std::vector<Sprite*>& sprites) {
+std::vector<Slot> SlotsFor(const std::vector<const Sprite*>& sprites) {
     std::vector<Slot> slots;
     for (const Sprite* sprite : sprites) {
         Vec2i size = sprite->pixelSize;
@@ -81,20 +85,6 @@ Mipmaps DecodeMipmaps(const Sprite* sprite) {
     return mipmaps;
 }
 
-/// Calls `use(i, mipmaps)` for each sprite in turn on this thread, while others decode a few ahead.
-template <class Use>
-void DecodeAll(const std::vector<Sprite*>& sprites, const Use& use) {
-    const std::size_t ahead = std::clamp(std::thread::hardware_concurrency(), 1U, kMaxDecodingThreads);
-    std::deque<std::future<Mipmaps>> pending;
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        while (pending.size() < ahead && i + pending.size() < sprites.size()) {
-            pending.push_back(std::async(std::launch::async, DecodeMipmaps, sprites[i + pending.size()]));
-        }
-        use(i, pending.front().get());
-        pending.pop_front();
-    }
-}
-
 TextureRegion UploadLevel(Texture& texture, Vec2i corner, const Mipmaps& mipmaps, int level) {
     texture.Upload(corner, mipmaps.levels[level]);
     // An odd side rounds up as it halves; the picture covers only the exact half.
@@ -102,7 +92,111 @@ TextureRegion UploadLevel(Texture& texture, Vec2i corner, const Mipmaps& mipmaps
     return TextureRegion::Of(texture, corner + kGutter, size);
 }
 
+/// A single colour in a slot of its own.
+struct Swatch {
+    Swatch(Pixel pixel, std::vector<Slot>& slots) : bitmap(Vec2i(1 + 2 * kGutter)), slot(slots.size()) {
+        std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), pixel);
+        slots.push_back({bitmap.size});
+    }
+
+    TextureRegion Upload(std::deque<Texture>& pages, const std::vector<Slot>& slots) const {
+        Texture& page = pages[slots[slot].page];
+        page.Upload(slots[slot].corner, bitmap);
+        return TextureRegion::Of(page, slots[slot].corner + kGutter, {1, 1});
+    }
+
+    Bitmap bitmap;
+    std::size_t slot;
+};
+
 }  // namespace
+
+/// Decodes the sprites of the atlas in turn, and uploads them as they are ready.
+class Atlas::Loader {
+public:
+    Loader(Atlas& atlas, const std::vector<const Sprite*>& sprites, std::vector<Slot> placed)
+        : atlas(atlas),
+          slots(std::move(placed)),
+          firstSlots(atlas.pictures.size()),
+          waiting(sprites.rbegin(), sprites.rend()) {
+        for (std::size_t i = 0; i < sprites.size(); ++i) firstSlots[sprites[i]->index] = i * kLevelCount;
+        StartDecoding();
+    }
+
+    std::size_t WaitingCount() const { return waiting.size() + decoding.size(); }
+
+    /// For a sprite that has not been loaded yet.
+    void LoadNow(const Sprite& sprite) {
+        const auto isSprite = [&](const auto& each) { return each.first == &sprite; };
+        if (const auto found = std::find_if(decoding.begin(), decoding.end(), isSprite);
+            found != decoding.end()) {
+            Store(sprite, found->second.get());
+            decoding.erase(found);
+            return;
+        }
+        waiting.erase(std::remove(waiting.begin(), waiting.end(), &sprite), waiting.end());
+        Store(sprite, DecodeMipmaps(&sprite));
+    }
+
+    /// Once a frame, for a moment.
+    void Continue() {
+        const auto until = std::chrono::steady_clock::now() + kLoadingPerFrame;
+        const auto hasTime = [&] { return std::chrono::steady_clock::now() < until; };
+        if constexpr (kHasThreads) {
+            for (auto each = decoding.begin(); each != decoding.end() && hasTime();) {
+                if (each->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                    ++each;
+                    continue;
+                }
+                Store(*each->first, each->second.get());
+                each = decoding.erase(each);
+            }
+            StartDecoding();
+        } else {
+            while (!waiting.empty() && hasTime()) {
+                const Sprite* next = waiting.back();
+                waiting.pop_back();
+                Store(*next, DecodeMipmaps(next));
+            }
+        }
+    }
+
+private:
+    /// Keeps a few threads busy, each with one sprite.
+    void StartDecoding() {
+        if constexpr (kHasThreads) {
+            const std::size_t threads =
+                std::clamp(std::thread::hardware_concurrency(), 1U, kMaxDecodingThreads);
+            while (decoding.size() < threads && !waiting.empty()) {
+                const Sprite* next = waiting.back();
+                waiting.pop_back();
+                decoding.emplace_back(next, std::async(std::launch::async, DecodeMipmaps, next));
+            }
+        }
+    }
+
+    void Store(const Sprite& sprite, const Mipmaps& mipmaps) {
+        SpritePicture& picture = atlas.pictures[sprite.index];
+        if (mipmaps.levels.empty()) {
+            Log::Error("The picture {} is damaged.", sprite.Path());
+            picture.levels.push_back(atlas.clear);
+            return;
+        }
+        picture.isOpaque = mipmaps.isOpaque;
+        for (int level = 0; level < kLevelCount; ++level) {
+            const Slot& slot = slots[firstSlots[sprite.index] + level];
+            picture.levels.push_back(UploadLevel(atlas.pages[slot.page], slot.corner, mipmaps, level));
+        }
+    }
+
+    Atlas& atlas;
+    std::vector<Slot> slots;
+    /// By sprite index.
+    std::vector<std::size_t> firstSlots;
+    /// The next is last.
+    std::vector<const Sprite*> waiting;
+    std::deque<std::pair<const Sprite*, std::future<Mipmaps>>> decoding;
+};
 
 const TextureRegion& SpritePicture::Level(float texelsPerPixel) const {
     std::size_t level = 0;
@@ -110,41 +204,36 @@ const TextureRegion& SpritePicture::Level(float texelsPerPixel) const {
     return levels[level];
 }
 
-Atlas::Atlas(Problems& problems) {
-    std::vector<Sprite*> sprites = AssetLibrary::Get().All<Sprite>();
-    pictures.resize(sprites.size());
-    std::erase_if(sprites, [](const Sprite* sprite) { return sprite->standalone; });
+Atlas::Atlas() {
+    const std::vector<Sprite*> all = AssetLibrary::Get().All<Sprite>();
+    pictures.resize(all.size());
+    std::vector<const Sprite*> sprites;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(sprites),
+                 [](const Sprite* sprite) { return !sprite->standalone; });
 
-    Bitmap whiteBitmap(Vec2i(1 + 2 * kGutter));
-    std::ranges::fill(whiteBitmap.pixels, Pixel{255, 255, 255, 255});
     std::vector<Slot> slots = SlotsFor(sprites);
-    const Slot& whiteSlot = slots.emplace_back(Slot{whiteBitmap.size});
-
+    const Swatch whiteSwatch(Pixel{255, 255, 255, 255}, slots);
+    const Swatch clearSwatch(Pixel{}, slots);
     const int side = std::min(kMaxPageSide, Texture::MaxSide());
     for (const int height : Pack(slots, side)) pages.emplace_back(Vec2i(side, height));
-    pages[whiteSlot.page].Upload(whiteSlot.corner, whiteBitmap);
-    white = TextureRegion::Of(pages[whiteSlot.page], whiteSlot.corner + kGutter, {1, 1});
-
-    DecodeAll(sprites, [&](std::size_t i, const Mipmaps& mipmaps) {
-        if (mipmaps.levels.empty()) {
-            problems.Add("assets/art/" + sprites[i]->Path() + ".png", 1, "file", "the picture is damaged");
-            return;
-        }
-        SpritePicture& picture = pictures[sprites[i]->index];
-        picture.isOpaque = mipmaps.isOpaque;
-        for (int level = 0; level < kLevelCount; ++level) {
-            const Slot& slot = slots[i * kLevelCount + level];
-            picture.levels.push_back(UploadLevel(pages[slot.page], slot.corner, mipmaps, level));
-        }
-    });
+    white = whiteSwatch.Upload(pages, slots);
+    clear = clearSwatch.Upload(pages, slots);
+    loader = std::make_unique<Loader>(*this, sprites, std::move(slots));
 }
 
+Atlas::~Atlas() = default;
+
 const SpritePicture& Atlas::Picture(const Sprite& sprite) {
+    SpritePicture& picture = pictures[sprite.index];
     if (sprite.standalone) {
-        if (pictures[sprite.index].levels.empty()) LoadStandalone(sprite);
-        std::ranges::find(standalones, sprite.index, &Standalone::sprite)->lastDrawn = frame;
+        if (picture.levels.empty()) LoadStandalone(sprite);
+        std::find_if(standalones.begin(), standalones.end(), [&](const Standalone& each) {
+            return each.sprite == sprite.index;
+        })->lastDrawn = frame;
+    } else if (picture.levels.empty()) {
+        loader->LoadNow(sprite);
     }
-    return pictures[sprite.index];
+    return picture;
 }
 
 void Atlas::LoadStandalone(const Sprite& sprite) {
@@ -154,8 +243,9 @@ void Atlas::LoadStandalone(const Sprite& sprite) {
     picture.isOpaque = mipmaps.isOpaque;
     if (mipmaps.levels.empty()) {
         Log::Error("The picture {} is damaged.", sprite.Path());
-        const auto& clear = standalone.textures.emplace_back(std::make_unique<Texture>(Bitmap({1, 1})));
-        picture.levels.push_back({clear.get()});
+        const auto& clearTexture =
+            standalone.textures.emplace_back(std::make_unique<Texture>(Bitmap({1, 1})));
+        picture.levels.push_back({clearTexture.get()});
         return;
     }
     for (int level = 0; level < kLevelCount; ++level) {
@@ -166,11 +256,16 @@ void Atlas::LoadStandalone(const Sprite& sprite) {
 
 void Atlas::EndFrame() {
     ++frame;
+    loader->Continue();
     const auto isIdle = [&](const Standalone& s) { return frame - s.lastDrawn > kStandaloneIdleFrames; };
     for (const Standalone& standalone : standalones) {
         if (isIdle(standalone)) pictures[standalone.sprite] = {};
     }
     std::erase_if(standalones, isIdle);
+}
+
+std::size_t Atlas::WaitingCount() const {
+    return loader->WaitingCount();
 }
 
 }  // namespace Engine

@@ -9,7 +9,6 @@
 
 namespace Engine {
 
-class Problems;
 class Sprite;
 
 /// A sprite on the GPU.
@@ -26,24 +25,35 @@ struct SpritePicture {
 ///
 /// Each mipmap is packed as a picture of its own and the painter picks one for a whole sprite. So levels
 /// cannot bleed into each other, and a pixel costs one bilinear sample, which matters without a real GPU.
+///
+/// The launch does not wait for the pictures: they are decoded after it, on other threads where the
+/// platform has them and otherwise a few in each frame, and one that is drawn before its turn is decoded
+/// at once. A damaged one is logged, and drawn clear.
 class Atlas {
 public:
     /// The rows at the top of the first page that are left to the glyph cache: text and sprites batch.
     static constexpr int kGlyphRows = 448;
 
-    /// Decodes all but the standalone sprites of the `AssetLibrary`.
-    explicit Atlas(Problems& problems);
+    /// Places all but the standalone sprites of the `AssetLibrary`, which must outlive it.
+    Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+    ~Atlas();
 
-    /// Valid until the frame ends. Loads a standalone sprite if need be.
+    /// Valid until the frame ends. Loads the sprite if need be.
     const SpritePicture& Picture(const Sprite& sprite);
     Texture& FirstPage() { return pages.front(); }
     /// Solid white.
     const TextureRegion& White() const { return white; }
 
-    /// Frees the standalone sprites that have not been drawn for a while.
+    /// Goes on loading the atlas, and frees the standalone sprites that have not been drawn for a while.
     void EndFrame();
+    /// How many sprites of the atlas have not been loaded yet.
+    std::size_t WaitingCount() const;
 
 private:
+    class Loader;
+
     struct Standalone {
         std::size_t sprite = 0;
         std::int64_t lastDrawn = 0;
@@ -54,6 +64,9 @@ private:
 
     std::deque<Texture> pages;
     TextureRegion white;
+    /// What a damaged picture draws.
+    TextureRegion clear;
+    std::unique_ptr<Loader> loader;
     /// By sprite index.
     std::vector<SpritePicture> pictures;
     std::vector<Standalone> standalones;

@@ -1,6 +1,8 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -13,13 +15,60 @@ namespace {
 
 constexpr int kMaxPictureSide = 2000;
 
-bool EndsWithLastChunk(const std::filesystem::path& png) {
-    constexpr std::string_view kLastChunk = "IEND\xae\x42\x60\x82";
-    std::string tail(kLastChunk.size(), 0);
-    std::ifstream(png, std::ios::binary)
-        .seekg(-std::ssize(tail), std::ios::end)
-        .read(tail.data(), std::ssize(tail));
-    return tail == kLastChunk;
+/// Eight tables, so that the checksum takes eight bytes at a step: the launch checks every picture.
+constexpr auto kChecksumTables = [] {
+    constexpr std::uint32_t kPolynomial = 0xedb88320;
+    std::array<std::array<std::uint32_t, 256>, 8> tables{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
+        std::uint32_t sum = byte;
+        for (int bit = 0; bit < 8; ++bit) sum = (sum >> 1) ^ (sum & 1 ? kPolynomial : 0);
+        tables[0][byte] = sum;
+    }
+    for (std::size_t k = 1; k < tables.size(); ++k) {
+        for (std::size_t byte = 0; byte < 256; ++byte)
+            tables[k][byte] = (tables[k - 1][byte] >> 8) ^ tables[0][tables[k - 1][byte] & 0xff];
+    }
+    return tables;
+}();
+
+/// The checksum of a chunk (ISO 3309).
+std::uint32_t Checksum(std::string_view bytes) {
+    const auto& t = kChecksumTables;
+    const auto at = [&](std::size_t i) { return std::uint32_t{static_cast<std::uint8_t>(bytes[i])}; };
+    std::uint32_t sum = UINT32_MAX;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        const std::uint32_t low = sum ^ (at(i) | at(i + 1) << 8 | at(i + 2) << 16 | at(i + 3) << 24);
+        sum = t[7][low & 0xff] ^ t[6][(low >> 8) & 0xff] ^ t[5][(low >> 16) & 0xff] ^ t[4][low >> 24] ^
+              t[3][at(i + 4)] ^ t[2][at(i + 5)] ^ t[1][at(i + 6)] ^ t[0][at(i + 7)];
+    }
+    for (; i < bytes.size(); ++i) sum = (sum >> 8) ^ t[0][(sum ^ at(i)) & 0xff];
+    return ~sum;
+}
+
+std::uint32_t BigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+/// Whether every chunk is whole and its checksum holds, up to the last one. The decoder checks none of
+/// this, and would read a damaged picture as another.
+bool IsIntact(const std::filesystem::path& png) {
+    constexpr std::size_t kSignatureSize = 8;
+    constexpr std::size_t kFraming = 12;
+    std::error_code error;
+    std::string bytes(std::filesystem::file_size(png, error), 0);
+    if (error || !std::ifstream(png, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return false;
+    const std::string_view all(bytes);
+    for (std::size_t at = kSignatureSize; at + kFraming <= all.size();) {
+        const std::size_t length = BigEndian(all.substr(at));
+        if (length > all.size() - at - kFraming) return false;
+        if (Checksum(all.substr(at + 4, 4 + length)) != BigEndian(all.substr(at + 8 + length))) return false;
+        if (all.substr(at + 4, 4) == "IEND") return at + kFraming + length == all.size();
+        at += kFraming + length;
+    }
+    return false;
 }
 
 void Premultiply(Pixel& pixel) {
@@ -82,8 +131,7 @@ Bitmap Bitmap::WithGutter() const {
 
 std::optional<Vec2i> ReadPngSize(const std::filesystem::path& png) {
     Vec2i size{};
-    if (stbi_info(png.c_str(), &size.x, &size.y, nullptr) == 0 || !EndsWithLastChunk(png))
-        return std::nullopt;
+    if (stbi_info(png.c_str(), &size.x, &size.y, nullptr) == 0 || !IsIntact(png)) return std::nullopt;
     if (size.x > kMaxPictureSide || size.y > kMaxPictureSide) return std::nullopt;
     return size;
 }

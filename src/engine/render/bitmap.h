@@ -38,8 +38,8 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 };
 
-/// From the file's header. Nothing unless it is a PNG that is not cut short and fits a texture on every
-/// device.
+/// From the file's header. Nothing unless it is a PNG that is neither cut short nor damaged, and fits a
+/// texture on every device.
 std::optional<Vec2i> ReadPngSize(const std::filesystem::path& png);
 
 }  // namespace Engine

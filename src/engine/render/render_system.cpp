@@ -28,7 +28,7 @@ struct QueuedRenderer {
 }  // namespace
 
 struct RenderSystem::Graphics {
-    explicit Graphics(Problems& problems) : batcher(problems), atlas(problems) {}
+    explicit Graphics(Problems& problems) : batcher(problems) {}
 
     Batcher batcher;
     Atlas atlas;

@@ -145,6 +145,14 @@ TEST_F(Drawing, NoNeighbourBleedsIntoASpriteAtAnySize) {
     }
 }
 
+TEST_F(Drawing, ASpriteFirstDrawnLongAfterTheLaunchIsWhole) {
+    Show("\n- {name: A, SpriteRenderer: {sprite: t/flag}}");
+    app->Step(30);
+    app->Get<SpriteRenderer>("A").sprite = AssetLibrary::Get().Find<Sprite>("t/frame");
+    app->Step();
+    ExpectColors({{{-0.25, 0.25}, kGreen}, {{0.25, -0.25}, kRed}, {{0.45, 0.45}, kRed}});
+}
+
 TEST_F(Drawing, AStandaloneSpriteFadesAndComesBackAfterALongAbsence) {
     Show("\n- {name: A, SpriteRenderer: {sprite: t/own}}");
     ExpectColors({{{-0.25, 0.25}, kGreen}});
@@ -223,15 +231,20 @@ void main() { color = texture(picture, uv).brga; })"}});
 
 TEST_F(Drawing, ABrokenShaderOrPictureStopsTheLaunch) {
     constexpr std::size_t kLastChunkSize = 12;
+    constexpr std::size_t kWithinPixels = 50;
     std::string hollow = FlagPng();
     hollow.erase(80, hollow.size() - 80 - kLastChunkSize);
-    const auto launch = [&] {
-        Show("",
-             {{"shaders/bad.frag", "#version 300 es\nvoid main() { oops }"}, {"art/t/hollow.png", hollow}});
-    };
-    EXPECT_THAT(launch, testing::ThrowsMessage<DataError>(
-                            testing::AllOf(testing::HasSubstr("assets/shaders/bad.frag:2: shader:"),
-                                           testing::HasSubstr("assets/art/t/hollow.png:"))));
+    std::string garbled = FlagPng();
+    garbled[kWithinPixels] ^= 0x10;
+    const std::array<std::pair<std::string, std::string>, 3> broken{{
+        {"shaders/bad.frag", "#version 300 es\nvoid main() { oops }"},
+        {"art/t/hollow.png", hollow},
+        {"art/t/garbled.png", garbled},
+    }};
+    for (const auto& [file, contents] : broken) {
+        const auto launch = [&] { Show("", {{file, contents}}); };
+        EXPECT_THAT(launch, testing::ThrowsMessage<DataError>(testing::HasSubstr("assets/" + file + ":")));
+    }
 }
 
 }  // namespace
