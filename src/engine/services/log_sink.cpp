@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -70,24 +68,27 @@ LogSink::LogSink(const std::filesystem::path& folder) {
     if constexpr (kHasThreads) {
         // A fight logs every hit, so lesser lines wait in the buffer.
         file->flush_on(spdlog::level::warn);
-        flusher = std::jthread([this](const std::stop_token& stop) { FlushEveryInterval(stop); });
+        flusher = std::thread([this] { FlushEveryInterval(); });
     } else {
         file->flush_on(spdlog::level::debug);
     }
 }
 
 LogSink::~LogSink() {
-    flusher = {};
+    if (flusher.joinable()) {
+        {
+            const std::lock_guard lock(stopping);
+            isStopped = true;
+        }
+        wake.notify_one();
+        flusher.join();
+    }
     if (file) file->flush();
 }
 
-void LogSink::FlushEveryInterval(const std::stop_token& stop) {
-    std::mutex mutex;
-    std::condition_variable_any wake;
-    std::unique_lock lock(mutex);
-    while (!wake.wait_for(lock, stop, kFlushInterval, [&stop] { return stop.stop_requested(); })) {
-        file->flush();
-    }
+void LogSink::FlushEveryInterval() {
+    std::unique_lock lock(stopping);
+    while (!wake.wait_for(lock, kFlushInterval, [this] { return isStopped; })) file->flush();
 }
 
 void LogSink::Write(Log::Level level, std::string_view message) {

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -33,13 +35,16 @@ public:
 private:
     void Write(Log::Level level, std::string_view message);
 
-    void FlushEveryInterval(const std::stop_token& stop);
+    void FlushEveryInterval();
 
     std::unique_ptr<spdlog::logger> file;
     /// Also set by the flushing thread.
     std::atomic<bool> hasFailed = false;
-    /// Goes before the file does.
-    std::jthread flusher;
+    std::mutex stopping;
+    std::condition_variable wake;
+    bool isStopped = false;
+    /// Ends before the file goes.
+    std::thread flusher;
     Lifetime listening;
 };
 
