@@ -11,6 +11,7 @@ import { serveFolder } from './lib/static_server.mjs';
 /// How many gestures the hand shows in the first fight.
 const kFirstPlayGestures = 7;
 const kLaunchMs = 120_000;
+const kHandMs = 30_000;
 /// Longer than the first fight.
 const kFirstFightMs = 600_000;
 
@@ -51,6 +52,7 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
   });
 
   test('a second finger during a drag does not steal it', async () => {
+    assert.ok(await game.waitFor(() => game.isHandShown(), kHandMs), 'the hand shows in the first fight');
     const place = await game.watchHand();
     assert.ok(place && !isTap(place), 'the first lesson shows a drag');
     const [width, height] = [kPhone.width, kPhone.height];
@@ -71,7 +73,7 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
     ++gestures;
   });
 
-  test('the first-fight tutorial plays to its end panel', async () => {
+  test('the first-fight tutorial plays to its end panel', async (t) => {
     const deadline = Date.now() + kFirstFightMs;
     while (!(await game.isShown('EndPanel'))) {
       assert.ok(Date.now() < deadline, 'the first fight did not end');
@@ -82,7 +84,7 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
       const gesture = await game.watchHand();
       if (!gesture) continue;
       await game.copy(gesture);
-      ++gestures;
+      t.diagnostic(`gesture ${++gestures}: ${isTap(gesture) ? 'tap' : 'drag'}`);
     }
     assert.equal(gestures, kFirstPlayGestures, 'each gesture of the hand worked the first time');
     await game.frames(60);
@@ -92,7 +94,7 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
   test('after a reload the hero-choice lesson shows, so the save was kept', async () => {
     await page.reload();
     await launched('Home');
-    assert.ok(await game.waitFor(() => game.isHandShown(), 30_000), 'the hand shows at home');
+    assert.ok(await game.waitFor(() => game.isHandShown(), kHandMs), 'the hand shows at home');
   });
 
   test('screenshots at 9:19.5, 9:16 and in landscape', async () => {

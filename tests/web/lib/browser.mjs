@@ -52,7 +52,7 @@ export async function launchBrowser() {
 }
 
 /// The browser's own user agent as its phone build would send it.
-export async function phoneUserAgent(browser) {
+async function phoneUserAgent(browser) {
   const desktop = await browser.userAgent();
   return desktop
     .replace(/\([^)]*\)/, '(Linux; Android 14; Phone)')
@@ -60,10 +60,11 @@ export async function phoneUserAgent(browser) {
     .replace(/ Safari\//, ' Mobile Safari/');
 }
 
-/// Opens a tab that looks like a phone, and records what it logs at error level.
-export async function openPhonePage(browser, viewport = kPhone) {
-  const page = await browser.newPage();
-  await page.setUserAgent(await phoneUserAgent(browser));
+/// Opens a tab, in the browser or in one of its contexts, that looks like a phone, and records what it logs
+/// at error level.
+export async function openPhonePage(browserOrContext, viewport = kPhone) {
+  const page = await browserOrContext.newPage();
+  await page.setUserAgent(await phoneUserAgent(page.browser()));
   await page.setViewport(viewport);
   page.errors = [];
   page.on('console', (message) => {

@@ -78,8 +78,14 @@ export class Game {
     return (await this.object(name))?.active === true;
   }
 
-  isHandShown() {
-    return this.isShown('Hand');
+  /// The tutorials' hand: whether its glove shows, whether it presses, and where its fingertip is.
+  async hand() {
+    const [glove, hand] = [await this.object('Hand/Glove'), await this.object('Hand')];
+    return { shown: glove?.active === true, pressing: glove?.sprite === kPressedHand, at: hand?.at };
+  }
+
+  async isHandShown() {
+    return (await this.hand()).shown;
   }
 
   /// Watches one whole gesture of the tutorials' hand: where it pressed and let go, in page pixels.
@@ -88,10 +94,10 @@ export class Game {
     let hand = null;
     const waitFor = async (pressing) => {
       const seen = await this.waitFor(async () => {
-        hand = await this.object('Hand');
-        return !hand?.active || (hand.sprite === kPressedHand) === pressing;
+        hand = await this.hand();
+        return !hand.shown || hand.pressing === pressing;
       }, kGestureMs);
-      return seen && hand?.active;
+      return seen && hand.shown;
     };
     if (!(await waitFor(false)) || !(await waitFor(true))) return null;
     const from = hand.at;
