@@ -39,6 +39,12 @@ TEST_F(CarouselTest, OpensOnTheReachedLevelWithOneLockedPassBeyond) {
     ExpectCentred(7);
 }
 
+TEST_F(CarouselTest, TheFirstFramesShowTheCardThatTheTitleNames) {
+    SaveHandler::SetGameReachedLevel(4);
+    app.Open("Home");
+    ExpectCentred(4);
+}
+
 TEST_F(CarouselTest, ALongGlideInSlowFramesEndsOnTheReachedLevel) {
     app.host.frameTime = 0.085F;
     app.OpenHome(500);

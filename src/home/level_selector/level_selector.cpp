@@ -34,10 +34,13 @@ void LevelSelector::Describe(Fields& fields) {
 Routine LevelSelector::Initialize() {
     scrollRect->OnEndDragEvent.Subscribe(*this, [this](const Engine::PointerEvent&) { Snap(); });
     scrollRect->OnBeginDragEvent.Subscribe(*this, [this](const Engine::PointerEvent&) { StopSnap(); });
+    // The first frame already shows the reached level's card under its title, rather than the first card.
+    _openingItem = std::min(SaveHandler::GameReachedLevel() - FirstLevel, CardCount() - 1);
+    selectedLevelName->SetText(CardAt(_openingItem).Title());
     co_await NextFrame{};
 
     FitPaddingToView();
-    Select(std::min(SaveHandler::GameReachedLevel() - FirstLevel, CardCount() - 1));
+    Select(_openingItem);
     co_await NextFrame{};
 
     Snap(CurrentItem);
@@ -72,7 +75,12 @@ void LevelSelector::LockAt(int i) {
 }
 
 void LevelSelector::OnAfterFrame() {
-    if (!_selectedItem) return;
+    if (!_selectedItem) {
+        // After the scroll view's own step, which knows the content's size only once it has been laid out.
+        if (_openingItem >= 0) ContentPanel->anchoredPosition.x = -static_cast<float>(_openingItem) * Pitch();
+        FitPaddingToView();
+        return;
+    }
     FitPaddingToView();
     if (_snapRoutine.IsRunning() || glm::length(scrollRect->velocity) >= kRestSpeed) TrackCentredCard();
 }

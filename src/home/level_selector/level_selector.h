@@ -60,6 +60,8 @@ private:
     Engine::RoutineHandle _snapRoutine;
     Tween _snapTween;
     Handle<LevelPreview> _selectedItem;
+    /// The card that the carousel shows from its first frame on, until one is selected.
+    int _openingItem = -1;
 };
 
 }  // namespace Dumbwaiter::Home
