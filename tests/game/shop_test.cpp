@@ -116,6 +116,15 @@ void CarryMiddleTo(FightApp& app, const Item& piece, Vec2 goal) {
     app.RunFor(0.2F);
 }
 
+TEST_F(OddGridTest, TheFrameCoversTheHoleButNoCellAndNothingOutsideTheCells) {
+    std::vector<Vec2> covers;
+    for (const SceneObject* child : app.Grid().GridTransform->Children()) {
+        if (child->Name() == "GridGap") covers.emplace_back(child->Position());
+    }
+    ASSERT_EQ(covers.size(), 1);
+    EXPECT_LT(glm::distance(covers[0], Vec2(GridManager::Grid()(1, 1)->Object().Position())), 1e-4);
+}
+
 TEST_F(OddGridTest, APieceLandsAlsoWhenItsEmptyCornerLiesOverAHole) {
     const Item& piece = app.Own("sausage_1", {2, 1});
     CarryMiddleTo(app, piece, glm::mix(CellCenter(0, 1), CellCenter(1, 1), 0.7F));

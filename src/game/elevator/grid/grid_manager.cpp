@@ -20,6 +20,7 @@ int CountIn(Vec2i range) {
 void GridManager::Describe(Fields& fields) {
     CVGridManager::Describe(fields);
     fields.Optional("ItemGridScale", ItemGridScale);
+    fields.Optional("Gap", Gap);
 }
 
 void GridManager::AddItem(Item* item) {
@@ -68,6 +69,34 @@ void GridManager::OnAfterCreateGrid() {
     }
     TotalSize =
         GridLayout::TotalSize(*Config, {CountIn(_horizontalIndex), CountIn(_verticalIndex)}, TileSize);
+    CoverGaps();
+}
+
+void GridManager::CoverGaps() {
+    for (const Handle<SceneObject>& gap : gaps) {
+        if (gap) gap->Destroy();
+    }
+    gaps.clear();
+    if (!Gap) return;
+
+    const Vec2 pitch = Pitch();
+    const Vec4 margin = Config->Margin;
+    for (int y = _verticalIndex.x; y <= _verticalIndex.y; ++y) {
+        for (int x = _horizontalIndex.x; x <= _horizontalIndex.y; ++x) {
+            const Tile& tile = *Grid()(x, y);
+            if (tile.Object().IsActiveSelf()) continue;
+            // Left, top, right and bottom: how far past the cell it reaches.
+            const Vec4 reach{x == _horizontalIndex.x ? margin.x - Config->Padding.x * 0.5F : 0,
+                             y == _verticalIndex.x ? margin.y - Config->Padding.y * 0.5F : 0,
+                             x == _horizontalIndex.y ? margin.z - Config->Padding.x * 0.5F : 0,
+                             y == _verticalIndex.y ? margin.w - Config->Padding.y * 0.5F : 0};
+            Engine::SpriteRenderer& cover = Gap.Instantiate(GridTransform.Get());
+            cover.size = pitch + Vec2(reach.x + reach.z, reach.y + reach.w);
+            const Vec2 shift{(reach.z - reach.x) * 0.5F, (reach.y - reach.w) * 0.5F};
+            cover.Object().SetLocalPosition(tile.Object().LocalPosition() + Vec3(shift, 0));
+            gaps.emplace_back(&cover.Object());
+        }
+    }
 }
 
 void GridManager::CheckSize() {

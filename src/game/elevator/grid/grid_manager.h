@@ -1,6 +1,8 @@
 #pragma once
 
 #include "corvane/grid_system/cv_grid_manager.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
 #include "game/elevator/grid/tile.h"
 #include "game/elevator/item_owner.h"
 
@@ -36,6 +38,8 @@ public:
 
     /// The local scale of a piece that lies on the grid.
     float ItemGridScale = 0.26973686F;
+    /// Covers each cell that the shape leaves out within the background; none when unset.
+    Engine::Template<Engine::SpriteRenderer> Gap;
 
 private:
     void OnInitialize() override;
@@ -44,8 +48,11 @@ private:
     /// Fits the background around the cells that exist, and centres the two where the grid was placed.
     void CheckSize();
     float HalfWorldHeight() const { return TotalSize.y * 0.5F * GridTransform->WorldScale().y; }
+    /// Lays `Gap` over the missing cells, reaching the background's rim where they border it.
+    void CoverGaps();
 
     ItemList items;
+    std::vector<Handle<SceneObject>> gaps;
     float topPosition = 0;
     float bottomPosition = 0;
     /// The lowest (x) and highest (y) row and column that have a cell.
