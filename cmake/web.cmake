@@ -24,26 +24,24 @@ set(icon_art ${asset_sources}/art/ui/logo_badge.svg)
 file(READ ${icon_art} ART)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon_art})
 configure_file(${web_sources}/icon.svg.in ${CMAKE_BINARY_DIR}/icon.svg @ONLY)
-set(site_files ${web_site}/index.html ${web_site}/manifest.webmanifest ${web_site}/dosis.otf)
+set(static_files ${web_site}/manifest.webmanifest ${web_site}/dosis.otf)
 foreach(size 192 512)
     set(icon ${web_site}/icon-${size}.png)
     add_custom_command(OUTPUT ${icon}
         COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${icon} ${CMAKE_BINARY_DIR}/icon.svg
         DEPENDS ${CMAKE_BINARY_DIR}/icon.svg COMMENT "Icon ${size}" VERBATIM)
-    list(APPEND site_files ${icon})
+    list(APPEND static_files ${icon})
 endforeach()
-foreach(name index.html manifest.webmanifest)
-    add_custom_command(OUTPUT ${web_site}/${name}
-        COMMAND ${CMAKE_COMMAND} -E copy ${web_sources}/${name} ${web_site}/${name}
-        DEPENDS ${web_sources}/${name} VERBATIM)
-endforeach()
+add_custom_command(OUTPUT ${web_site}/manifest.webmanifest
+    COMMAND ${CMAKE_COMMAND} -E copy ${web_sources}/manifest.webmanifest ${web_site}
+    DEPENDS ${web_sources}/manifest.webmanifest VERBATIM)
 add_custom_command(OUTPUT ${web_site}/dosis.otf COMMAND ${CMAKE_COMMAND} -E copy ${GAME_FONT} ${web_site}/dosis.otf VERBATIM)
 
-# The service worker names every file, and changes whenever one of them does.
-set(program_files ${web_site}/dumbwaiter.js ${web_site}/dumbwaiter.wasm ${web_site}/dumbwaiter.data)
-add_custom_command(OUTPUT ${web_site}/sw.js
-    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${web_sources}/sw.js.in -DOUTPUT=${web_site}/sw.js
-            "-DFILES=${site_files};${program_files}" -P ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
-    DEPENDS dumbwaiter ${site_files} ${web_sources}/sw.js.in ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
-    COMMENT "Service worker" VERBATIM)
-add_custom_target(web_site ALL DEPENDS ${web_site}/sw.js)
+# The page and the service worker follow the program.
+set(site_script ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake)
+add_custom_command(OUTPUT ${web_site}/index.html ${web_site}/sw.js
+    COMMAND ${CMAKE_COMMAND} -DSOURCES=${web_sources} -DSITE=${web_site} "-DSTATIC_FILES=${static_files}"
+            -P ${site_script}
+    DEPENDS dumbwaiter ${static_files} ${web_sources}/index.html.in ${web_sources}/sw.js.in ${site_script}
+    COMMENT "Page and service worker" VERBATIM)
+add_custom_target(web_site ALL DEPENDS ${web_site}/index.html ${web_site}/sw.js)

@@ -7,13 +7,20 @@ mergeInto(LibraryManager.library, {
   $WebSaveDisk: {
     // Where the program looks for its save; see web_folders.cpp.
     folder: '/save',
+    isKept: false,
     isWriting: false,
     isWanted: false,
+    hasFailed: false,
     lastStamp: 0,
 
     load: function() {
       FS.mkdir(WebSaveDisk.folder);
+      if (typeof indexedDB === 'undefined') {
+        console.warn('This browser has no storage for the progress: it lasts until the page closes');
+        return;
+      }
       FS.mount(IDBFS, {}, WebSaveDisk.folder);
+      WebSaveDisk.isKept = true;
       addRunDependency('save');
       FS.syncfs(true, function(error) {
         if (error) console.warn('The saved progress cannot be read from this browser\'s storage:', error);
@@ -27,7 +34,9 @@ mergeInto(LibraryManager.library, {
       WebSaveDisk.isWanted = false;
       FS.syncfs(false, function(error) {
         WebSaveDisk.isWriting = false;
-        if (error) console.warn('The progress cannot be kept in this browser\'s storage:', error);
+        // Reported once, not at every change.
+        if (error && !WebSaveDisk.hasFailed) console.warn('The progress cannot be kept in this browser\'s storage:', error);
+        WebSaveDisk.hasFailed = !!error;
         if (WebSaveDisk.isWanted) WebSaveDisk.write();
       });
     },
@@ -35,6 +44,7 @@ mergeInto(LibraryManager.library, {
 
   web_save_disk_keep__deps: ['$WebSaveDisk'],
   web_save_disk_keep: function(path) {
+    if (!WebSaveDisk.isKept) return;
     // A file is written again only when its time has changed, and two changes may fall in one millisecond.
     var stamp = Math.max(Date.now(), WebSaveDisk.lastStamp + 1);
     WebSaveDisk.lastStamp = stamp;
