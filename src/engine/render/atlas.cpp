@@ -123,8 +123,6 @@ public:
         StartDecoding();
     }
 
-    std::size_t WaitingCount() const { return waiting.size() + decoding.size(); }
-
     /// For a sprite that has not been loaded yet.
     void LoadNow(const Sprite& sprite) {
         const auto isSprite = [&](const auto& each) { return each.first == &sprite; };
@@ -262,10 +260,6 @@ void Atlas::EndFrame() {
         if (isIdle(standalone)) pictures[standalone.sprite] = {};
     }
     std::erase_if(standalones, isIdle);
-}
-
-std::size_t Atlas::WaitingCount() const {
-    return loader->WaitingCount();
 }
 
 }  // namespace Engine

@@ -48,8 +48,6 @@ public:
 
     /// Goes on loading the atlas, and frees the standalone sprites that have not been drawn for a while.
     void EndFrame();
-    /// How many sprites of the atlas have not been loaded yet.
-    std::size_t WaitingCount() const;
 
 private:
     class Loader;
