@@ -31,10 +31,9 @@ std::size_t CountObjectsOfExplosion() {
 
 }  // namespace
 
-CrowdedFight::CrowdedFight(std::size_t enemyCount, const Testing::OffscreenWindow* window)
-    : enemyCount(enemyCount) {
-    if (window) {
-        window->Attach(app);
+CrowdedFight::CrowdedFight(std::size_t enemyCount, const Attach& attachWindow) : enemyCount(enemyCount) {
+    if (attachWindow) {
+        attachWindow(app);
         app.Boot();
     }
     FieldHeroes();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/services/log_sink.h"
 #include "support/fight_app.h"
-#include "support/test_app_graphics.h"
 
 namespace Bench {
 
@@ -12,8 +12,11 @@ namespace Bench {
 /// the shipped enemies, and each enemy that dies is replaced. Every hit is logged, as in the game.
 class CrowdedFight {
 public:
+    /// Attaches a window to the app, such as `Testing::OffscreenWindow::Attach`.
+    using Attach = std::function<void(Testing::TestApp&)>;
+
     /// Plays until the crowd has closed in and the pools have grown. Draws only when given a window.
-    explicit CrowdedFight(std::size_t enemyCount, const Testing::OffscreenWindow* window = nullptr);
+    explicit CrowdedFight(std::size_t enemyCount, const Attach& attachWindow = {});
 
     void Step();
 

@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 #include "speed/crowded_fight.h"
 #include "speed/timings.h"
+#include "support/test_app_graphics.h"
 
 namespace Bench {
 namespace {
@@ -35,7 +36,7 @@ BENCHMARK(FightLogic)
 
 void FightFrame(benchmark::State& state) {
     const Testing::OffscreenWindow window;
-    CrowdedFight fight(state.range(0), &window);
+    CrowdedFight fight(state.range(0), [&](Testing::TestApp& app) { window.Attach(app); });
     const Engine::RenderSystem& render = Engine::RenderSystem::Get();
     render.WaitForGpu();
 

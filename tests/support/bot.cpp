@@ -1,5 +1,7 @@
 #include "support/bot.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "game/elevator/grid/grid_manager.h"
@@ -139,7 +141,8 @@ Bot::Run Bot::PlayRun(float maxSeconds) {
         heroCount = std::max(heroCount, static_cast<float>(Hero::Query().size()));
         if (floor > 0) {
             ++run.paidShops;
-            if (std::ranges::any_of(Tray().Stock(), IsAffordable)) ++run.affordableShops;
+            if (std::any_of(Tray().Stock().begin(), Tray().Stock().end(), IsAffordable))
+                ++run.affordableShops;
         }
         if (style == Style::Sensible) Shop();
         Battle();
