@@ -13,16 +13,21 @@ run: all
 test: check-format all build/sanitize/build.ninja
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
-	node --test tests/web/harness.test.mjs
+	$(MAKE) web
+	node --test tests/web/harness.test.mjs tests/web/phone.test.mjs
 
 balance: build/release/build.ninja
 	cmake --build --preset release --target dumbwaiter_balance
 	build/release/dumbwaiter_balance $(JOBS)
 
-# The display is for the launches of the real program.
-bench: build/release/build.ninja
+# The display is for the launches of the real program. The web build is measured after it, beside its figures.
+bench: build/release/build.ninja web
 	cmake --build --preset release --target dumbwaiter_bench
-	xvfb-run -a -s "-screen 0 1280x1200x24" build/release/dumbwaiter_bench
+	cmake --build --preset web --target dumbwaiter_fight_page
+	mkdir -p build/bench
+	xvfb-run -a -s "-screen 0 1280x1200x24" build/release/dumbwaiter_bench \
+	    --benchmark_out=build/bench/native.json --benchmark_out_format=json
+	node bench/web/bench.mjs build/bench/native.json
 
 soak: build/sanitize/build.ninja
 	cmake --build --preset sanitize --target dumbwaiter_soak

@@ -114,10 +114,9 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
 
   test('a tap with three fingers opens the console', async () => {
     assert.equal((await game.ask()).console, false);
-    const fingers = [0, 1, 2];
-    for (const finger of fingers) await page.touch.press(finger, 100 + finger * 80, 500);
+    await page.touch.pressTogether({ 0: [100, 500], 1: [180, 500], 2: [260, 500] });
     await game.frames();
-    for (const finger of fingers) await page.touch.release(finger);
+    await page.touch.release(0, 1, 2);
     assert.ok(await game.waitFor(async () => (await game.ask()).console, 5000), 'the console opened');
     await game.frames(10);
     await screenshot('console');

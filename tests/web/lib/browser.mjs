@@ -86,8 +86,15 @@ export class Fingers {
   }
 
   async press(id, x, y) {
-    if (this.down.has(id)) throw new Error(`finger ${id} is already down`);
-    this.down.set(id, { x, y });
+    await this.pressTogether({ [id]: [x, y] });
+  }
+
+  /// Several fingers that land in the same instant, as { id: [x, y] }.
+  async pressTogether(fingers) {
+    for (const [id, [x, y]] of Object.entries(fingers).map(([id, point]) => [Number(id), point])) {
+      if (this.down.has(id)) throw new Error(`finger ${id} is already down`);
+      this.down.set(id, { x, y });
+    }
     await this.send('touchStart');
   }
 
@@ -97,12 +104,14 @@ export class Fingers {
     await this.send('touchMove');
   }
 
-  /// A lifted finger is named alone: the browser ends the fingers that it is told of.
-  async release(id) {
-    const finger = this.down.get(id);
-    if (!finger) throw new Error(`finger ${id} is not down`);
-    this.down.delete(id);
-    await this.send('touchEnd', [[id, finger]]);
+  /// Lifted fingers are named alone: the browser ends the fingers that it is told of.
+  async release(...ids) {
+    const lifted = ids.map((id) => [id, this.down.get(id)]);
+    for (const [id, finger] of lifted) {
+      if (!finger) throw new Error(`finger ${id} is not down`);
+      this.down.delete(id);
+    }
+    await this.send('touchEnd', lifted);
   }
 
   /// A press or a move names every finger that is down, and the browser tells the page which changed.
