@@ -7,9 +7,11 @@ game=$(realpath "$1")
 work=$(mktemp -d)
 game_pid=
 server_pid=
+recorder_pid=
 
 clean_up() {
     [[ -z $game_pid ]] || kill -KILL "$game_pid" 2>/dev/null || true
+    [[ -z $recorder_pid ]] || kill "$recorder_pid" 2>/dev/null || true
     [[ -z $server_pid ]] || kill "$server_pid" 2>/dev/null || true
     wait
     rm -rf "$work"
@@ -32,6 +34,12 @@ wait_for() {
     fail "timed out waiting for: $*"
 }
 
+# Changes a property of the root window; true once the recording of the display has seen that many changes,
+# and with them everything that happened on the display before.
+recording_reached() {
+    xprop -root -f SMOKE_TEST 32c -set SMOKE_TEST "$1" && (($(grep -c PropertyNotify shown) >= $1))
+}
+
 window_size() {
     xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }'
 }
@@ -49,24 +57,32 @@ timeout 30 "$game" 2>stderr || status=$?
 [[ $status == 1 ]] || fail "exit status $status without a display"
 [[ $(wc -l <stderr) == 1 ]] && grep -q "No display" stderr || fail "expected one line about the display"
 
-# With a garbled asset, still without a display: the data is checked before any window would open, so the
-# problem is all there is to read.
-mkdir broken
-cp "$game" broken/
-cp -rs "$(dirname "$game")/assets" broken/
-rm broken/assets/project.yaml
-echo "scenes: [" >broken/assets/project.yaml
-status=0
-timeout 30 "broken/$(basename "$game")" 2>stderr || status=$?
-[[ $status == 1 ]] || fail "exit status $status with bad data"
-grep -q "^assets/project.yaml:[0-9]*: " stderr || fail "expected the file and line of the problem"
-! grep -q "No display" stderr || fail "a window was asked for before the data was checked"
-
 Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp -noreset 3>display 2>/dev/null &
 server_pid=$!
 wait_for test -s display
 DISPLAY=:$(<display)
 export DISPLAY
+
+# With a garbled asset: the data is checked while the window is still hidden, so the problem is all there is
+# to see. Every window that is shown on the display is written down meanwhile; a change of the root window's
+# property tells how far the recording has got.
+mkdir broken
+cp "$game" broken/
+cp -rs "$(dirname "$game")/assets" broken/
+rm broken/assets/project.yaml
+echo "scenes: [" >broken/assets/project.yaml
+stdbuf -oL xev -root -event substructure -event property >shown 2>/dev/null &
+recorder_pid=$!
+wait_for recording_reached 1
+status=0
+timeout 30 "broken/$(basename "$game")" 2>stderr || status=$?
+wait_for recording_reached $(($(grep -c PropertyNotify shown) + 1))
+kill "$recorder_pid"
+recorder_pid=
+[[ $status == 1 ]] || fail "exit status $status with bad data"
+grep -q "^assets/project.yaml:[0-9]*: " stderr || fail "expected the file and line of the problem"
+grep -q CreateNotify shown || fail "the launch with bad data made no window, so the check below means nothing"
+! grep -q MapNotify shown || fail "a window was shown before the data was checked"
 
 # As shipped.
 "$game" 2>stderr &

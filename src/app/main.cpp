@@ -31,7 +31,6 @@ void Launch(Game& game, const std::filesystem::path& saveFolder) {
                                  .saveFolder = saveFolder,
                                  .seed = std::random_device{}(),
                                  .types = Dumbwaiter::GameTypes()};
-    Engine::App::CheckAssets(options);
     game.host = Engine::MakeHost({.title = kTitle});
     game.app = std::make_unique<Engine::App>(*game.host, std::move(options));
     Dumbwaiter::ProjectSetup::Setup();

@@ -11,7 +11,6 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/engine_types.h"
-#include "engine/host/headless_host.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_dispatcher.h"
@@ -86,11 +85,6 @@ App::App(Host& host, Options launchOptions)
     folder->problems.ThrowIfAny();
     systems->render.Prepare(folder->problems);
     folder->problems.ThrowIfAny();
-}
-
-void App::CheckAssets(const Options& options) {
-    HeadlessHost machine;
-    const App check(machine, options);
 }
 
 App::~App() {

@@ -27,10 +27,6 @@ public:
     App(Host& host, Options options);
     ~App();
 
-    /// Loads and checks the assets as a launch does, but on a machine without graphics, and keeps nothing of
-    /// them. Run before the window opens, it lists bad data without one. Throws `DataError`.
-    static void CheckAssets(const Options& options);
-
     /// Opens the project's first scene, unless another was asked for.
     void Start();
     /// Runs one frame.

@@ -90,9 +90,10 @@ SDL_Window* OpenWindow(const SdlHost::Options& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Vec2i size = options.offscreen ? options.size : FitToDisplay(options.size);
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                         size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until it has a frame to show, so that a launch that fails on its data never shows one.
+    SDL_Window* window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) Fail("Cannot open a window with OpenGL ES 3.0");
     if (!options.offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
     return window;
@@ -138,6 +139,7 @@ struct SdlHost::Native {
     SdlInput input;
     /// Looked for at the first pulse, to keep the search out of the launch.
     std::optional<SDL_Haptic*> rumble;
+    bool isShown = false;
 };
 
 SdlHost::SdlHost(const Options& options)
@@ -162,6 +164,10 @@ Display SdlHost::GetDisplay() const {
 }
 
 void SdlHost::Present() {
+    if (!native->isShown) {
+        SDL_ShowWindow(native->window.get());
+        native->isShown = true;
+    }
     SDL_GL_SwapWindow(native->window.get());
 }
 
