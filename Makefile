@@ -14,6 +14,7 @@ test: check-format all build/sanitize/build.ninja
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
 	$(MAKE) web
+	ctest --preset web
 	node --test tests/web/harness.test.mjs tests/web/phone.test.mjs
 
 balance: build/release/build.ninja

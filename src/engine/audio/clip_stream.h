@@ -23,7 +23,7 @@ public:
     /// Nothing when the clip cannot be decoded. Queues the first buffers, and leaves the playing to the
     /// caller.
     static std::unique_ptr<ClipStream> Open(const SoundClip& clip, ALuint source, bool loop);
-    ClipStream(Ogg::Decoder decoder, ALuint source, bool loop);
+    ClipStream(Ogg::Decoder opened, ALuint source, bool loop);
     ClipStream(const ClipStream&) = delete;
     ClipStream& operator=(const ClipStream&) = delete;
     ~ClipStream();
