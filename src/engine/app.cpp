@@ -76,12 +76,15 @@ App::App(Host& host, Options launchOptions)
     ++appGeneration;
     Random::Seed(options.seed);
     AddEngineTypes(options.types);
+    // Reading the data files is most of a launch's work, and has no need to wait for the systems.
+    folder->ParseAhead();
     systems.reset(new Systems{host, options, *folder});
 
     LoadSprites(*folder);
     LoadFonts(*folder);
     LoadShaders(*folder);
     SceneLoader(*folder, options.types).LoadAll();
+    folder->EndParsingAhead();
     folder->problems.ThrowIfAny();
     systems->render.Prepare(folder->problems);
     folder->problems.ThrowIfAny();

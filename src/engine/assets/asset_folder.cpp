@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/algorithm.h"
+#include "engine/core/platform.h"
 
 namespace Engine {
 
@@ -37,8 +39,66 @@ AssetFile AssetFolder::File(std::string_view fileName) const {
     return {fs::path(fileName).stem(), "assets/" + std::string(fileName), root / fileName};
 }
 
+AssetFolder::~AssetFolder() {
+    EndParsingAhead();
+}
+
 std::optional<DataNode> AssetFolder::Parse(const AssetFile& file) {
-    return ParseDataFile(file.path, file.displayName, problems);
+    const auto found = aheadByPath.find(file.path);
+    if (found == aheadByPath.end() || found->second->file.displayName != file.displayName) {
+        return ParseDataFile(file.path, file.displayName, problems);
+    }
+    Parsed parsed = found->second->result.get();
+    aheadByPath.erase(found);
+    problems.AddAll(parsed.problems);
+    keptProblems.push_back(std::move(parsed.problems));
+    return std::move(parsed.node);
+}
+
+void AssetFolder::ParseAhead() {
+    if constexpr (kHasThreads) {
+        constexpr unsigned kMaxThreads = 4;
+        if (!ahead.empty()) return;
+        std::vector<std::pair<fs::path, fs::path>> files;  // Below the root, and whole.
+        std::error_code absent;
+        for (const auto& entry : fs::recursive_directory_iterator(
+                 root, fs::directory_options::follow_directory_symlink, absent)) {
+            if (entry.path().extension() == ".yaml")
+                files.emplace_back(entry.path().lexically_relative(root), entry.path());
+        }
+        // The files at the root first, as the project's settings are read before anything else.
+        std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.first.has_parent_path(), a.first) <
+                   std::pair(b.first.has_parent_path(), b.first);
+        });
+        for (const auto& [relative, path] : files) {
+            Ahead& next = ahead.emplace_back();
+            next.file = {{}, "assets/" + relative.generic_string(), path};
+            aheadByPath[path] = &next;
+        }
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMaxThreads);
+        for (unsigned i = 0; i < threads; ++i) {
+            parsers.push_back(std::async(std::launch::async, [this] {
+                for (std::size_t index = nextAhead++; index < ahead.size(); index = nextAhead++) {
+                    Ahead& each = ahead[index];
+                    try {
+                        Parsed parsed;
+                        parsed.node = ParseDataFile(each.file.path, each.file.displayName, parsed.problems);
+                        each.promise.set_value(std::move(parsed));
+                    } catch (...) {
+                        each.promise.set_exception(std::current_exception());
+                    }
+                }
+            }));
+        }
+    }
+}
+
+void AssetFolder::EndParsingAhead() {
+    parsers.clear();
+    aheadByPath.clear();
+    ahead.clear();
+    nextAhead = 0;
 }
 
 }  // namespace Engine

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <future>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,18 +31,44 @@ struct AssetFile {
 class AssetFolder {
 public:
     explicit AssetFolder(std::filesystem::path root) : root(std::move(root)) {}
+    AssetFolder(const AssetFolder&) = delete;
+    AssetFolder& operator=(const AssetFolder&) = delete;
+    ~AssetFolder();
 
     /// Every file with that extension (".png") at any depth below `folder`, sorted by name.
     std::vector<AssetFile> List(std::string_view folder, std::string_view extension) const;
     /// One file by its path from the root, whether or not it exists.
     AssetFile File(std::string_view fileName) const;
 
+    /// Reports what is wrong with the file to `problems`, as it is asked for.
     std::optional<DataNode> Parse(const AssetFile& file);
+    /// Starts parsing every data file below the root on other threads, where there are any, so that `Parse`
+    /// finds it done. What the files hold is reported only as `Parse` asks for them.
+    void ParseAhead();
+    /// Waits for those parsed ahead, and forgets those that nobody asked for.
+    void EndParsingAhead();
 
     Problems problems;
 
 private:
+    struct Parsed {
+        std::optional<DataNode> node;
+        /// Also keeps the file's name for the nodes.
+        Problems problems;
+    };
+    struct Ahead {
+        AssetFile file;
+        std::promise<Parsed> promise;
+        std::future<Parsed> result = promise.get_future();
+    };
+
     std::filesystem::path root;
+    /// Of the files parsed ahead, for the nodes that refer to their names.
+    std::deque<Problems> keptProblems;
+    std::deque<Ahead> ahead;
+    std::map<std::filesystem::path, Ahead*> aheadByPath;
+    std::atomic<std::size_t> nextAhead = 0;
+    std::vector<std::future<void>> parsers;
 };
 
 }  // namespace Engine

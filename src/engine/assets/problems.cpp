@@ -19,6 +19,13 @@ void Problems::Add(const DataNode& where, std::string_view field, std::string_vi
     Add(where.file, where.line, field, reason);
 }
 
+void Problems::AddAll(const Problems& other) {
+    reportCount += other.reportCount;
+    for (const std::string& text : other.lines) {
+        if (std::find(lines.begin(), lines.end(), text) == lines.end()) lines.push_back(text);
+    }
+}
+
 void Problems::ThrowIfAny() const {
     if (!lines.empty()) throw DataError(fmt::format("{}", fmt::join(lines, "\n")));
 }

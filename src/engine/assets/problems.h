@@ -21,6 +21,8 @@ class Problems {
 public:
     void Add(std::string_view file, int line, std::string_view field, std::string_view reason);
     void Add(const DataNode& where, std::string_view field, std::string_view reason);
+    /// Every problem that `other` holds, as if each had been added here.
+    void AddAll(const Problems& other);
 
     /// Counts repeated reports too, although each is listed once.
     std::size_t ReportCount() const { return reportCount; }
