@@ -11,8 +11,7 @@ namespace Engine {
 void Problems::Add(std::string_view file, int line, std::string_view field, std::string_view reason) {
     ++reportCount;
     // A fault in a template is met again in every instance of it.
-    std::string text = fmt::format("{}:{}: {}: {}", file, line, field, reason);
-    if (std::find(lines.begin(), lines.end(), text) == lines.end()) lines.push_back(std::move(text));
+    List(fmt::format("{}:{}: {}: {}", file, line, field, reason));
 }
 
 void Problems::Add(const DataNode& where, std::string_view field, std::string_view reason) {
@@ -21,9 +20,11 @@ void Problems::Add(const DataNode& where, std::string_view field, std::string_vi
 
 void Problems::AddAll(const Problems& other) {
     reportCount += other.reportCount;
-    for (const std::string& text : other.lines) {
-        if (std::find(lines.begin(), lines.end(), text) == lines.end()) lines.push_back(text);
-    }
+    for (const std::string& text : other.lines) List(text);
+}
+
+void Problems::List(std::string text) {
+    if (std::find(lines.begin(), lines.end(), text) == lines.end()) lines.push_back(std::move(text));
 }
 
 void Problems::ThrowIfAny() const {

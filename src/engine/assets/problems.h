@@ -32,6 +32,9 @@ public:
     std::string_view KeepFileName(std::string name) { return fileNames.emplace_back(std::move(name)); }
 
 private:
+    /// Once, however often it is reported.
+    void List(std::string text);
+
     std::vector<std::string> lines;
     std::deque<std::string> fileNames;
     std::size_t reportCount = 0;
