@@ -52,15 +52,20 @@ std::uint32_t BigEndian(std::string_view bytes) {
     return value;
 }
 
+/// The whole file; nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::error_code error;
+    std::string bytes(std::filesystem::file_size(path, error), 0);
+    if (error || !std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        return std::nullopt;
+    return bytes;
+}
+
 /// Whether every chunk is whole and its checksum holds, up to the last one. The decoder checks none of
 /// this, and would read a damaged picture as another.
-bool IsIntact(const std::filesystem::path& png) {
+bool IsIntact(std::string_view all) {
     constexpr std::size_t kSignatureSize = 8;
     constexpr std::size_t kFraming = 12;
-    std::error_code error;
-    std::string bytes(std::filesystem::file_size(png, error), 0);
-    if (error || !std::ifstream(png, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return false;
-    const std::string_view all(bytes);
     for (std::size_t at = kSignatureSize; at + kFraming <= all.size();) {
         const std::size_t length = BigEndian(all.substr(at));
         if (length > all.size() - at - kFraming) return false;
@@ -130,8 +135,13 @@ Bitmap Bitmap::WithGutter() const {
 }
 
 std::optional<Vec2i> ReadPngSize(const std::filesystem::path& png) {
+    // Read once, for both the checks and the size.
+    const std::optional<std::string> bytes = ReadFile(png);
+    if (!bytes || !IsIntact(*bytes)) return std::nullopt;
     Vec2i size{};
-    if (stbi_info(png.c_str(), &size.x, &size.y, nullptr) == 0 || !IsIntact(png)) return std::nullopt;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes->data());
+    if (stbi_info_from_memory(data, static_cast<int>(bytes->size()), &size.x, &size.y, nullptr) == 0)
+        return std::nullopt;
     if (size.x > kMaxPictureSide || size.y > kMaxPictureSide) return std::nullopt;
     return size;
 }
