@@ -16,12 +16,15 @@ namespace Engine {
 namespace {
 
 constexpr int kMaxPageSide = 4096;
-constexpr int kLevelCount = 4;
 /// Beyond this many texels to a pixel, bilinear sampling begins to shimmer and the next level takes over.
 constexpr float kMaxTexelsPerPixel = 1.7F;
+/// The glyph cache's height: as tall as the largest glyph. Its width shrinks with the screen, as glyphs do.
+constexpr int kGlyphRows = 448;
+/// Pictures of at most this many pixels keep every level in the pages.
+constexpr int kSmallPicturePixels = 128 * 128;
 constexpr int kGutter = 1;
-constexpr std::int64_t kStandaloneIdleFrames = 300;
-constexpr unsigned kMaxDecodingThreads = 8;
+constexpr std::int64_t kLooseIdleFrames = 300;
+constexpr unsigned kMaxDecodingThreads = 2;
 /// What a frame may spend on loading the atlas, beside what it draws.
 constexpr std::chrono::milliseconds kLoadingPerFrame{4};
 
@@ -32,8 +35,8 @@ struct Slot {
     Vec2i corner{};
 };
 
-/// Places the slots and answers the height that each page needs.
-std::vector<int> Pack(std::vector<Slot>& slots, int side) {
+/// Places the slots beside the glyph area and answers the height that each page needs.
+std::vector<int> Pack(std::vector<Slot>& slots, int side, Vec2i glyphArea) {
     std::vector<Slot*> tallestFirst;
     tallestFirst.reserve(slots.size());
     for (Slot& slot : slots) tallestFirst.push_back(&slot);
@@ -41,8 +44,8 @@ std::vector<int> Pack(std::vector<Slot>& slots, int side) {
                      [](const Slot* a, const Slot* b) { return a->size.y > b->size.y; });
 
     std::deque<RectPacker> packers;
-    packers.emplace_back(Vec2i(side)).Place({side, Atlas::kGlyphRows});
-    std::vector<int> heights{Atlas::kGlyphRows};
+    packers.emplace_back(Vec2i(side)).Place(glyphArea);
+    std::vector<int> heights{glyphArea.y};
     for (Slot* slot : tallestFirst) {
         std::optional<Vec2i> corner;
         while (!(corner = packers[slot->page].Place(slot->size))) {
@@ -56,40 +59,43 @@ std::vector<int> Pack(std::vector<Slot>& slots, int side) {
     return heights;
 }
 
-/// `kLevelCount` slots for each sprite.
-std::vector<Slot> SlotsFor(const std::vector<const Sprite*>& sprites) {
-    std::vector<Slot> slots;
-    for (const Sprite* sprite : sprites) {
-        Vec2i size = sprite->pixelSize;
-        for (int level = 0; level < kLevelCount; ++level, size = Bitmap::HalfOf(size)) {
-            slots.push_back({size + 2 * kGutter});
-        }
-    }
-    return slots;
+Vec2i SizeAt(Vec2i size, int level) {
+    for (; level > 0; --level) size = Bitmap::HalfOf(size);
+    return size;
 }
 
 struct Mipmaps {
-    /// With gutters; none when the file is damaged.
+    /// The level of the first bitmap.
+    int first = 0;
+    /// None when the file is damaged.
     std::vector<Bitmap> levels;
     bool isOpaque = false;
 };
 
-Mipmaps DecodeMipmaps(const Sprite* sprite) {
+/// Levels `first` to `last` of the sprite's picture, each with a clear gutter when it is to be packed.
+Mipmaps DecodeLevels(const Sprite* sprite, int first, int last, bool packed) {
     auto bitmap = Bitmap::Decode(sprite->file);
     if (!bitmap || bitmap->size != sprite->pixelSize) return {};
-    Mipmaps mipmaps{{}, bitmap->IsOpaque()};
-    for (int level = 0; level < kLevelCount; ++level) {
+    Mipmaps mipmaps{first, {}, bitmap->IsOpaque()};
+    for (int level = 0; level <= last; ++level) {
         if (level > 0) bitmap = bitmap->Halved();
-        mipmaps.levels.push_back(bitmap->WithGutter());
+        if (level < first) continue;
+        if (packed) {
+            mipmaps.levels.push_back(bitmap->WithGutter());
+        } else {
+            mipmaps.levels.push_back(level == last ? std::move(*bitmap) : *bitmap);
+        }
     }
     return mipmaps;
 }
 
-TextureRegion UploadLevel(Texture& texture, Vec2i corner, const Mipmaps& mipmaps, int level) {
-    texture.Upload(corner, mipmaps.levels[level]);
+/// Puts the level's bitmap, gutter and all, at `corner`.
+TextureRegion UploadLevel(Texture& texture, Vec2i corner, const Sprite& sprite, const Mipmaps& mipmaps,
+                          int level, int gutter) {
+    texture.Upload(corner, mipmaps.levels[level - mipmaps.first]);
     // An odd side rounds up as it halves; the picture covers only the exact half.
-    const Vec2 size = Vec2(mipmaps.levels[0].size - 2 * kGutter) / static_cast<float>(1 << level);
-    return TextureRegion::Of(texture, corner + kGutter, size);
+    const Vec2 size = Vec2(sprite.pixelSize) / static_cast<float>(1 << level);
+    return TextureRegion::Of(texture, corner + gutter, size);
 }
 
 /// A single colour in a slot of its own.
@@ -111,19 +117,19 @@ struct Swatch {
 
 }  // namespace
 
-/// Decodes the sprites of the atlas in turn, and uploads them as they are ready.
+/// Decodes the packed levels of the sprites in turn, and uploads them as they are ready.
 class Atlas::Loader {
 public:
-    Loader(Atlas& atlas, const std::vector<const Sprite*>& sprites, std::vector<Slot> placed)
+    Loader(Atlas& atlas, const std::vector<const Sprite*>& sprites, std::vector<Slot> placed,
+           std::vector<std::size_t> firstSlots)
         : atlas(atlas),
           slots(std::move(placed)),
-          firstSlots(atlas.pictures.size()),
+          firstSlots(std::move(firstSlots)),
           waiting(sprites.rbegin(), sprites.rend()) {
-        for (std::size_t i = 0; i < sprites.size(); ++i) firstSlots[sprites[i]->index] = i * kLevelCount;
         StartDecoding();
     }
 
-    /// For a sprite that has not been loaded yet.
+    /// For a sprite whose packed levels have not been loaded yet.
     void LoadNow(const Sprite& sprite) {
         const auto isSprite = [&](const auto& each) { return each.first == &sprite; };
         if (const auto found = std::find_if(decoding.begin(), decoding.end(), isSprite);
@@ -133,7 +139,7 @@ public:
             return;
         }
         waiting.erase(std::remove(waiting.begin(), waiting.end(), &sprite), waiting.end());
-        Store(sprite, DecodeMipmaps(&sprite));
+        Store(sprite, Decode(&sprite));
     }
 
     /// Once a frame, for a moment.
@@ -154,12 +160,16 @@ public:
             while (!waiting.empty() && hasTime()) {
                 const Sprite* next = waiting.back();
                 waiting.pop_back();
-                Store(*next, DecodeMipmaps(next));
+                Store(*next, Decode(next));
             }
         }
     }
 
 private:
+    Mipmaps Decode(const Sprite* sprite) const {
+        return DecodeLevels(sprite, atlas.entries[sprite->index].firstPacked, kLevelCount - 1, true);
+    }
+
     /// Keeps a few threads busy, each with one sprite.
     void StartDecoding() {
         if constexpr (kHasThreads) {
@@ -168,98 +178,122 @@ private:
             while (decoding.size() < threads && !waiting.empty()) {
                 const Sprite* next = waiting.back();
                 waiting.pop_back();
-                decoding.emplace_back(next, std::async(std::launch::async, DecodeMipmaps, next));
+                const int first = atlas.entries[next->index].firstPacked;
+                decoding.emplace_back(
+                    next, std::async(std::launch::async, DecodeLevels, next, first, kLevelCount - 1, true));
             }
         }
     }
 
     void Store(const Sprite& sprite, const Mipmaps& mipmaps) {
-        SpritePicture& picture = atlas.pictures[sprite.index];
+        Entry& entry = atlas.entries[sprite.index];
         if (mipmaps.levels.empty()) {
             Log::Error("The picture {} is damaged.", sprite.Path());
-            picture.levels.push_back(atlas.clear);
+            entry.isDamaged = true;
             return;
         }
-        picture.isOpaque = mipmaps.isOpaque;
-        for (int level = 0; level < kLevelCount; ++level) {
-            const Slot& slot = slots[firstSlots[sprite.index] + level];
-            picture.levels.push_back(UploadLevel(atlas.pages[slot.page], slot.corner, mipmaps, level));
+        entry.isOpaque = mipmaps.isOpaque;
+        for (int level = entry.firstPacked; level < kLevelCount; ++level) {
+            const Slot& slot = slots[firstSlots[sprite.index] + level - entry.firstPacked];
+            entry.levels[level] =
+                UploadLevel(atlas.pages[slot.page], slot.corner, sprite, mipmaps, level, kGutter);
         }
     }
 
     Atlas& atlas;
     std::vector<Slot> slots;
-    /// By sprite index.
+    /// By sprite index: where its first packed level's slot is.
     std::vector<std::size_t> firstSlots;
     /// The next is last.
     std::vector<const Sprite*> waiting;
     std::deque<std::pair<const Sprite*, std::future<Mipmaps>>> decoding;
 };
 
-const TextureRegion& SpritePicture::Level(float texelsPerPixel) const {
-    std::size_t level = 0;
-    for (; texelsPerPixel > kMaxTexelsPerPixel && level + 1 < levels.size(); ++level) texelsPerPixel /= 2;
-    return levels[level];
+int Atlas::LevelFor(float texelsPerPixel) {
+    int level = 0;
+    for (; texelsPerPixel > kMaxTexelsPerPixel && level + 1 < kLevelCount; ++level) texelsPerPixel /= 2;
+    return level;
 }
 
-Atlas::Atlas() {
-    const std::vector<Sprite*> all = AssetLibrary::Get().All<Sprite>();
-    pictures.resize(all.size());
-    std::vector<const Sprite*> sprites;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(sprites),
-                 [](const Sprite* sprite) { return !sprite->standalone; });
+int Atlas::FinestLevelFor(Vec2i screenSize) {
+    const Vec2 artTexelsPerPixel = kArtScreenSize / Vec2(glm::max(screenSize, Vec2i(1)));
+    return LevelFor(std::max(artTexelsPerPixel.x, artTexelsPerPixel.y));
+}
 
-    std::vector<Slot> slots = SlotsFor(sprites);
+Atlas::Atlas(Vec2i screenSize) : finest(FinestLevelFor(screenSize)) {
+    const std::vector<Sprite*> all = AssetLibrary::Get().All<Sprite>();
+    entries.resize(all.size());
+    std::vector<const Sprite*> sprites;
+    std::vector<Slot> slots;
+    std::vector<std::size_t> firstSlots(all.size());
+    for (const Sprite* sprite : all) {
+        if (sprite->standalone) continue;
+        const bool isSmall = sprite->pixelSize.x * sprite->pixelSize.y <= kSmallPicturePixels;
+        const int firstPacked = isSmall ? 0 : finest;
+        entries[sprite->index].firstPacked = firstPacked;
+        firstSlots[sprite->index] = slots.size();
+        for (int level = firstPacked; level < kLevelCount; ++level) {
+            slots.push_back({SizeAt(sprite->pixelSize, level) + 2 * kGutter});
+        }
+        sprites.push_back(sprite);
+    }
+
     const Swatch whiteSwatch(Pixel{255, 255, 255, 255}, slots);
     const Swatch clearSwatch(Pixel{}, slots);
     const int side = std::min(kMaxPageSide, Texture::MaxSide());
-    for (const int height : Pack(slots, side)) pages.emplace_back(Vec2i(side, height));
+    glyphArea = {side >> finest, kGlyphRows};
+    for (const int height : Pack(slots, side, glyphArea)) pages.emplace_back(Vec2i(side, height));
     white = whiteSwatch.Upload(pages, slots);
     clear = clearSwatch.Upload(pages, slots);
-    loader = std::make_unique<Loader>(*this, sprites, std::move(slots));
+    loader = std::make_unique<Loader>(*this, sprites, std::move(slots), std::move(firstSlots));
 }
 
 Atlas::~Atlas() = default;
 
-const SpritePicture& Atlas::Picture(const Sprite& sprite) {
-    SpritePicture& picture = pictures[sprite.index];
-    if (sprite.standalone) {
-        if (picture.levels.empty()) LoadStandalone(sprite);
-        std::find_if(standalones.begin(), standalones.end(), [&](const Standalone& each) {
-            return each.sprite == sprite.index;
-        })->lastDrawn = frame;
-    } else if (picture.levels.empty()) {
-        loader->LoadNow(sprite);
+SpritePicture Atlas::Picture(const Sprite& sprite, float texelsPerPixel) {
+    Entry& entry = entries[sprite.index];
+    const int level = LevelFor(texelsPerPixel);
+    if (!entry.isDamaged && !entry.levels[level].texture) {
+        if (level >= entry.firstPacked) {
+            loader->LoadNow(sprite);
+        } else {
+            LoadLoose(sprite, level);
+        }
     }
-    return picture;
+    if (entry.isDamaged) return {clear};
+    if (level < entry.firstPacked) {
+        std::find_if(loose.begin(), loose.end(), [&](const Loose& each) {
+            return each.sprite == sprite.index && each.level == level;
+        })->lastDrawn = frame;
+    }
+    return {entry.levels[level], entry.isOpaque};
 }
 
-void Atlas::LoadStandalone(const Sprite& sprite) {
-    const Mipmaps mipmaps = DecodeMipmaps(&sprite);
-    Standalone& standalone = standalones.emplace_back(Standalone{sprite.index});
-    SpritePicture& picture = pictures[sprite.index];
-    picture.isOpaque = mipmaps.isOpaque;
+void Atlas::LoadLoose(const Sprite& sprite, int level) {
+    Entry& entry = entries[sprite.index];
+    // Alone in its texture, the picture needs no gutter: the edges clamp.
+    const Mipmaps mipmaps = DecodeLevels(&sprite, level, level, false);
     if (mipmaps.levels.empty()) {
         Log::Error("The picture {} is damaged.", sprite.Path());
-        const auto& clearTexture =
-            standalone.textures.emplace_back(std::make_unique<Texture>(Bitmap({1, 1})));
-        picture.levels.push_back({clearTexture.get()});
+        entry.isDamaged = true;
         return;
     }
-    for (int level = 0; level < kLevelCount; ++level) {
-        standalone.textures.push_back(std::make_unique<Texture>(mipmaps.levels[level].size));
-        picture.levels.push_back(UploadLevel(*standalone.textures.back(), {0, 0}, mipmaps, level));
-    }
+    entry.isOpaque = mipmaps.isOpaque;
+    const auto& texture = loose
+                              .emplace_back(Loose{sprite.index, level, frame,
+                                                  std::make_unique<Texture>(mipmaps.levels.front().size)})
+                              .texture;
+    entry.levels[level] = UploadLevel(*texture, {0, 0}, sprite, mipmaps, level, 0);
 }
 
 void Atlas::EndFrame() {
     ++frame;
     loader->Continue();
-    const auto isIdle = [&](const Standalone& s) { return frame - s.lastDrawn > kStandaloneIdleFrames; };
-    for (const Standalone& standalone : standalones) {
-        if (isIdle(standalone)) pictures[standalone.sprite] = {};
+    const auto isIdle = [&](const Loose& each) { return frame - each.lastDrawn > kLooseIdleFrames; };
+    for (const Loose& each : loose) {
+        if (isIdle(each)) entries[each.sprite].levels[each.level] = {};
     }
-    std::erase_if(standalones, isIdle);
+    std::erase_if(loose, isIdle);
 }
 
 }  // namespace Engine

@@ -1,23 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
 
 class Sprite;
 
-/// A sprite on the GPU.
+/// A sprite on the GPU, at the mipmap level that one draw asks for.
 struct SpritePicture {
-    /// The level to draw when `texelsPerPixel` of the full picture fall on one screen pixel.
-    const TextureRegion& Level(float texelsPerPixel) const;
-
-    /// The mipmaps, from the full picture down by halves.
-    std::vector<TextureRegion> levels;
+    TextureRegion region;
     bool isOpaque = false;
 };
 
@@ -26,48 +24,76 @@ struct SpritePicture {
 /// Each mipmap is packed as a picture of its own and the painter picks one for a whole sprite. So levels
 /// cannot bleed into each other, and a pixel costs one bilinear sample, which matters without a real GPU.
 ///
-/// The launch does not wait for the pictures: they are decoded after it, on other threads where the
+/// The pages hold the levels that a screen of the launch's size draws, and every level of small pictures,
+/// which are often drawn enlarged. A finer level, and any level of a standalone sprite, gets a texture of
+/// its own when it is drawn, and gives it back when it has not been drawn for a while. Memory so follows
+/// the screen: a small window keeps no full-size pictures that it would never show.
+///
+/// The launch does not wait for the pages: their pictures are decoded after it, on other threads where the
 /// platform has them and otherwise a few in each frame, and one that is drawn before its turn is decoded
 /// at once. A damaged one is logged, and drawn clear.
 class Atlas {
 public:
-    /// The rows at the top of the first page that are left to the glyph cache: text and sprites batch.
-    static constexpr int kGlyphRows = 448;
+    static constexpr int kLevelCount = 4;
 
-    /// Places all but the standalone sprites of the `AssetLibrary`, which must outlive it.
-    Atlas();
+    /// Places all but the standalone sprites of the `AssetLibrary`, which must outlive it, for a screen of
+    /// `screenSize` pixels.
+    explicit Atlas(Vec2i screenSize);
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
     ~Atlas();
 
-    /// Valid until the frame ends. Loads the sprite if need be.
-    const SpritePicture& Picture(const Sprite& sprite);
+    /// The level to draw when `texelsPerPixel` of the full picture fall on one screen pixel.
+    static int LevelFor(float texelsPerPixel);
+    /// The finest level that art at its own size draws at on a screen of `screenSize` pixels.
+    static int FinestLevelFor(Vec2i screenSize);
+    /// What the pages were made for: from this level on, they hold every sprite.
+    int FinestLevel() const { return finest; }
+
+    /// Valid until the frame ends. Loads the sprite's level if need be.
+    SpritePicture Picture(const Sprite& sprite, float texelsPerPixel);
     Texture& FirstPage() { return pages.front(); }
+    /// The top left of the first page, which is left to the glyph cache: text and sprites batch.
+    Vec2i GlyphArea() const { return glyphArea; }
     /// Solid white.
     const TextureRegion& White() const { return white; }
 
-    /// Goes on loading the atlas, and frees the standalone sprites that have not been drawn for a while.
+    /// Goes on loading the pages, and gives back the textures of levels that have not been drawn for a while.
     void EndFrame();
 
 private:
     class Loader;
 
-    struct Standalone {
-        std::size_t sprite = 0;
-        std::int64_t lastDrawn = 0;
-        std::vector<std::unique_ptr<Texture>> textures;
+    /// What the atlas knows of one sprite.
+    struct Entry {
+        /// Levels from here on are in the pages.
+        int firstPacked = kLevelCount;
+        /// A level not loaded has no texture.
+        std::array<TextureRegion, kLevelCount> levels{};
+        bool isOpaque = false;
+        bool isDamaged = false;
     };
 
-    void LoadStandalone(const Sprite& sprite);
+    /// A level with a texture of its own.
+    struct Loose {
+        std::size_t sprite = 0;
+        int level = 0;
+        std::int64_t lastDrawn = 0;
+        std::unique_ptr<Texture> texture;
+    };
 
+    void LoadLoose(const Sprite& sprite, int level);
+
+    int finest = 0;
+    Vec2i glyphArea{};
     std::deque<Texture> pages;
     TextureRegion white;
     /// What a damaged picture draws.
     TextureRegion clear;
     std::unique_ptr<Loader> loader;
     /// By sprite index.
-    std::vector<SpritePicture> pictures;
-    std::vector<Standalone> standalones;
+    std::vector<Entry> entries;
+    std::vector<Loose> loose;
     std::int64_t frame = 0;
 };
 

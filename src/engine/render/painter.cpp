@@ -134,10 +134,10 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& toWorld, const Rect
 
 Brush Painter::BrushFor(const Sprite& sprite, Vec2 worldSize, const Rect& worldBounds,
                         const SpriteStyle& style) {
-    const SpritePicture& picture = state->atlas.Picture(sprite);
     // The less reduced axis decides, so that a squeezed sprite stays sharp.
     const Vec2 texelsPerPixel = Vec2(sprite.pixelSize) / (worldSize * state->pixelsPerUnit);
-    Brush brush{picture.Level(std::min(texelsPerPixel.x, texelsPerPixel.y))};
+    const SpritePicture picture = state->atlas.Picture(sprite, std::min(texelsPerPixel.x, texelsPerPixel.y));
+    Brush brush{picture.region};
     if (style.effects && !style.effects->AreAllZero()) {
         brush.shader = state->effectsShader;
         brush.floats = style.effects;
@@ -154,7 +154,7 @@ void Painter::DrawQuad(const Sprite& sprite, const std::array<QuadCorner, 4>& co
     };
     const float density =
         std::fmin(texelsPerUnit(corners[0], corners[1]), texelsPerUnit(corners[1], corners[2]));
-    const Brush brush{state->atlas.Picture(sprite).Level(density / state->pixelsPerUnit)};
+    const Brush brush{state->atlas.Picture(sprite, density / state->pixelsPerUnit).region};
     std::array<Vertex, 4> quad;
     std::transform(corners.begin(), corners.end(), quad.begin(), [&](const QuadCorner& corner) {
         return Vertex{corner.position, brush.region.At(corner.uv), ToTint(corner.color, additive)};

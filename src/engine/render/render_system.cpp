@@ -27,12 +27,28 @@ struct QueuedRenderer {
 
 }  // namespace
 
+/// The pictures, made for a screen of one size, and what draws with them.
+struct Pictures {
+    Pictures(Batcher& batcher, Vec2i screenSize) : atlas(screenSize), painter(batcher, atlas) {}
+
+    Atlas atlas;
+    Painter painter;
+};
+
 struct RenderSystem::Graphics {
     explicit Graphics(Problems& problems) : batcher(problems) {}
 
+    /// Makes the atlas anew when the screen has grown or shrunk past the levels it holds.
+    Pictures& PicturesFor(Vec2i screenSize) {
+        if (!pictures || Atlas::FinestLevelFor(screenSize) != pictures->atlas.FinestLevel()) {
+            pictures.reset();
+            pictures = std::make_unique<Pictures>(batcher, screenSize);
+        }
+        return *pictures;
+    }
+
     Batcher batcher;
-    Atlas atlas;
-    Painter painter{batcher, atlas};
+    std::unique_ptr<Pictures> pictures;
     Compositor compositor{batcher};
     std::vector<QueuedRenderer> queue;
 };
@@ -44,7 +60,10 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::Prepare(Problems& problems) {
-    if (host.HasGraphics()) graphics = std::make_unique<Graphics>(problems);
+    if (host.HasGraphics()) {
+        graphics = std::make_unique<Graphics>(problems);
+        graphics->PicturesFor(Screen::Get().Size());
+    }
     features = AssetLibrary::Get().All<RenderFeature>();
     for (RenderFeature* feature : features) feature->Create();
 }
@@ -55,7 +74,8 @@ void RenderSystem::DrawFrame() {
     if (!graphics) return;
 
     const Camera* camera = Camera::Main();
-    Painter& painter = graphics->painter;
+    Pictures& pictures = graphics->PicturesFor(screen.Size());
+    Painter& painter = pictures.painter;
     graphics->compositor.BeginPicture(screen.Size(), camera ? camera->background : kBackgroundWithoutCamera);
     painter.Begin(camera ? camera->VisibleArea() : Rect{{0, 0}, screen.Size()}, screen.Size());
     if (camera) {
@@ -66,7 +86,7 @@ void RenderSystem::DrawFrame() {
     graphics->batcher.Flush();
 
     graphics->compositor.ShowPicture(features, screen);
-    graphics->atlas.EndFrame();
+    pictures.atlas.EndFrame();
     drawCallCount = graphics->batcher.TakeDrawCallCount();
     host.Present();
 }
@@ -78,7 +98,7 @@ void RenderSystem::DrawRenderers() {
         queue.push_back({{renderer.sortingLayer.index, renderer.sortingOrder}, &renderer});
     });
     StableSortBy(queue, &QueuedRenderer::depth);
-    for (const QueuedRenderer& queued : queue) queued.renderer->Draw(graphics->painter);
+    for (const QueuedRenderer& queued : queue) queued.renderer->Draw(graphics->pictures->painter);
 }
 
 void RenderSystem::AddDebugLine(const DebugLine& line) {

@@ -9,6 +9,9 @@ namespace Engine {
 
 class AssetFolder;
 
+/// The screen that the art is drawn for, in pixels: there a picture at its own size shows each of its pixels.
+inline constexpr Vec2 kArtScreenSize{1080, 1920};
+
 /// A picture of assets/art/, named by its path without the extension.
 class Sprite final : public Asset {
 public:

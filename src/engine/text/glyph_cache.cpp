@@ -15,7 +15,7 @@ constexpr float kOversampling = 1.25F;
 }  // namespace
 
 GlyphCache::GlyphCache(Batcher& batcher, Atlas& atlas)
-    : batcher(batcher), texture(atlas.FirstPage()), packer({texture.Size().x, Atlas::kGlyphRows}) {}
+    : batcher(batcher), texture(atlas.FirstPage()), packer(atlas.GlyphArea()) {}
 
 int GlyphCache::RasterSizeFor(float screenPixelsPerEm) {
     for (const int size : kRasterSizes) {

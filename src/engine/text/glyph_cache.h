@@ -18,7 +18,7 @@ struct GlyphBitmap {
     Vec2i offset{};
 };
 
-/// Keeps rasterised glyphs in the rows that the atlas leaves to it, and starts afresh when they are full.
+/// Keeps rasterised glyphs in the corner that the atlas leaves to it, and starts afresh when it is full.
 class GlyphCache {
 public:
     struct Glyph {

@@ -5,6 +5,7 @@
 
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/interface_parts.h"
@@ -13,7 +14,6 @@
 namespace Engine {
 namespace {
 
-constexpr Vec2 kReferenceSize{1080, 1920};
 /// How many times its own size a cell of a layout group may draw over, and still be skipped only unseen.
 constexpr float kCellReach = 2;
 
@@ -71,7 +71,7 @@ void DrawSubtree(const Canvas& canvas, const SceneObject& object, Painter& paint
 }  // namespace
 
 float Canvas::UnitsPerPixel() {
-    const Vec2 ratio = kReferenceSize / Vec2(Screen::Get().Size());
+    const Vec2 ratio = kArtScreenSize / Vec2(Screen::Get().Size());
     return std::max(ratio.x, ratio.y);
 }
 

@@ -30,6 +30,16 @@ std::string FlagPng() {
     return Testing::EncodePng(bitmap);
 }
 
+/// 256 pixels square, in red and green stripes two pixels wide: from the second halving on, only yellow.
+std::string StripesPng() {
+    Bitmap bitmap({256, 256});
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            bitmap.Row(y)[x] = x / 2 % 2 ? Pixel{0, 255, 0, 255} : Pixel{255, 0, 0, 255};
+    }
+    return Testing::EncodePng(bitmap);
+}
+
 /// Runs a shader that moves each colour channel on to the next, as often as asked.
 class RotateChannels final : public RenderFeature, RenderPass {
 public:
@@ -58,6 +68,7 @@ protected:
         files["scenes/Main.yaml"] =
             "objects:\n- {name: Eye, Camera: {orthographicSize: 4, background: '#000040'}}" + objects;
         files["art/t/flag.png"] = files["art/t/own.png"] = files["art/t/frame.png"] = FlagPng();
+        files["art/t/stripes.png"] = StripesPng();
         files["art/t/sprites.yaml"] = "own: {standalone: true}\nframe: {border: [50, 50, 10, 10]}";
         TypeRegistry types;
         types.Add<RotateChannels>();
@@ -151,6 +162,32 @@ TEST_F(Drawing, ASpriteFirstDrawnLongAfterTheLaunchIsWhole) {
     app->Get<SpriteRenderer>("A").sprite = AssetLibrary::Get().Find<Sprite>("t/frame");
     app->Step();
     ExpectColors({{{-0.25, 0.25}, kGreen}, {{0.25, -0.25}, kRed}, {{0.45, 0.45}, kRed}});
+}
+
+// A screen this small keeps only the halved levels of large pictures, and text in a narrower corner.
+TEST_F(Drawing, AnEnlargedPictureShowsItsFinestLevelsOnAnySizeOfScreen) {
+    Show("\n- {name: A, scale: [3, 3], SpriteRenderer: {sprite: t/stripes}}");
+    const auto expectStripes = [&](const char* when) {
+        EXPECT_GT(CountPixels(kRed), 10000) << when;
+        EXPECT_GT(CountPixels(kGreen), 10000) << when;
+    };
+    expectStripes("at the launch");
+
+    app->Object("A").SetActive(false);
+    app->Step(320);
+    app->Object("A").SetActive(true);
+    app->Step();
+    expectStripes("after a long absence");
+
+    // A screen of the art's own size holds every level in the atlas, which is made anew for it.
+    app->host.Resize({1080, 1920});
+    app->Step();
+    app->host.Resize({400, 400});
+    app->Step();
+    expectStripes("after the screen grew and shrank back");
+    app->Object("A").SetLocalScale(0.5F);
+    app->Step();
+    EXPECT_LT(CountPixels(kRed), 100) << "drawn small, the halved stripes blend";
 }
 
 TEST_F(Drawing, AStandaloneSpriteFadesAndComesBackAfterALongAbsence) {
