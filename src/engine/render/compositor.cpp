@@ -16,7 +16,7 @@ constexpr Color kLetterbox{0, 0, 0, 1};
 
 void Compositor::BeginPicture(Vec2i size, Color background) {
     cameraTarget.Allocate(size);
-    cameraTarget.framebuffer->Bind();
+    cameraTarget.Made().Bind();
     Framebuffer::Clear(background);
 }
 
@@ -24,7 +24,7 @@ void Compositor::ShowPicture(const std::vector<RenderFeature*>& features, const 
     RecordPasses(features);
     const Command finalBlit = TakeFinalBlit();
     for (const Command& command : recorded.commands) {
-        command.to->framebuffer->Bind();
+        command.to->Made().Bind();
         DrawSource(command);
     }
     Framebuffer::BindWindow(screen.Origin(), screen.Size());
@@ -59,7 +59,7 @@ void Compositor::DrawSource(const Command& command) {
     const std::array<Vertex, 4> quad{
         {{{0, 0}, {0, 0}, white}, {{1, 0}, {1, 0}, white}, {{1, 1}, {1, 1}, white}, {{0, 1}, {0, 1}, white}}};
     batcher.SetView({{0, 0}, {1, 1}});
-    batcher.Add({.region = {&command.from->framebuffer->Picture()},
+    batcher.Add({.region = {&command.from->Made().Picture()},
                  .shader = command.material.shader,
                  .floats = &command.material.floats,
                  .blend = false},

@@ -10,16 +10,20 @@ RenderTarget::RenderTarget() = default;
 
 RenderTarget::~RenderTarget() = default;
 
-void RenderTarget::Allocate(Vec2i size) {
-    if (size != Size()) framebuffer = std::make_unique<Framebuffer>(size);
+void RenderTarget::Allocate(Vec2i newSize) {
+    if (newSize == size) return;
+    framebuffer.reset();
+    size = newSize;
 }
 
 void RenderTarget::Release() {
     framebuffer.reset();
+    size = {};
 }
 
-Vec2i RenderTarget::Size() const {
-    return framebuffer ? framebuffer->Picture().Size() : Vec2i(0);
+Framebuffer& RenderTarget::Made() const {
+    if (!framebuffer) framebuffer = std::make_unique<Framebuffer>(size);
+    return *framebuffer;
 }
 
 void PassCommands::Blit(std::string_view tag, const RenderTarget& from, const RenderTarget& to,

@@ -20,16 +20,21 @@ public:
     RenderTarget();
     ~RenderTarget();
 
-    /// Keeps what it has when the size is the same. Needs graphics.
+    /// Keeps what it has when the size is the same. The image itself is made when it is first drawn into,
+    /// which a target that the compositor folds into the window's copy never is.
     void Allocate(Vec2i size);
     void Release();
     /// Zero while it is not allocated.
-    Vec2i Size() const;
+    Vec2i Size() const { return size; }
 
 private:
     friend class Compositor;
 
-    std::unique_ptr<Framebuffer> framebuffer;
+    /// Needs graphics.
+    Framebuffer& Made() const;
+
+    Vec2i size{};
+    mutable std::unique_ptr<Framebuffer> framebuffer;
 };
 
 /// A shader with values for its parameters.
