@@ -2,9 +2,13 @@
 
 namespace Engine::SaveDisk {
 
-const char* JournalSetup() {
-    // With these a commit survives the death of the process without waiting for the disk.
-    return "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+const char* JournalMode() {
+    return "PRAGMA journal_mode = WAL";
+}
+
+const char* Synchronous() {
+    // With write-ahead, this survives the death of the process without waiting for the disk.
+    return "PRAGMA synchronous = NORMAL";
 }
 
 void Keep(const std::filesystem::path& /*path*/) {

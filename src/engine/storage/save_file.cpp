@@ -173,8 +173,12 @@ void SaveFile::Open(SaveValues& values) {
     // Closing folds the journal into the database, which must not happen to a damaged one.
     sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity(connection);
-    connection.Execute(SaveDisk::JournalSetup());
+    // Only a file made here is written to before the commits. It holds nothing that a crash could lose, so
+    // its making need not wait for the disk: one torn by a power cut is found damaged at the next launch.
+    connection.Execute("PRAGMA synchronous = OFF");
+    connection.Execute(SaveDisk::JournalMode());
     connection.Execute(kCreateTable);
+    connection.Execute(SaveDisk::Synchronous());
     RejectForeignTable(connection);
     values = ReadAll(connection);
     sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

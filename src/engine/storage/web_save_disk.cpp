@@ -5,10 +5,14 @@ extern "C" void web_save_disk_keep(const char* path);
 
 namespace Engine::SaveDisk {
 
-const char* JournalSetup() {
-    // Write-ahead needs memory shared between processes, which a page lacks. The file system lives in
-    // memory, so waiting for it costs nothing.
-    return "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL";
+const char* JournalMode() {
+    // Write-ahead needs memory shared between processes, which a page lacks.
+    return "PRAGMA journal_mode = DELETE";
+}
+
+const char* Synchronous() {
+    // The file system lives in memory, so waiting for it costs nothing.
+    return "PRAGMA synchronous = FULL";
 }
 
 void Keep(const std::filesystem::path& path) {
