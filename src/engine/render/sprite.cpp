@@ -5,6 +5,7 @@
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/codecs.h"
+#include "engine/core/in_parallel.h"
 #include "engine/render/bitmap.h"
 
 namespace Engine {
@@ -78,15 +79,18 @@ void ReadSettingsFile(AssetFolder& folder, const AssetFile& file) {
 }  // namespace
 
 void LoadSprites(AssetFolder& folder) {
-    std::size_t count = 0;
-    for (const AssetFile& file : folder.List(Sprite::kFolder, ".png")) {
-        const auto size = ReadPngSize(file.path);
-        if (!size)
+    const std::vector<AssetFile> files = folder.List(Sprite::kFolder, ".png");
+    // Each picture is read whole for its checks.
+    std::vector<std::optional<Vec2i>> sizes(files.size());
+    InParallel(files.size(), [&](std::size_t i) { sizes[i] = ReadPngSize(files[i].path); });
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const AssetFile& file = files[i];
+        if (!sizes[i])
             folder.problems.Add(file.displayName, 1, "file", "not a whole PNG of at most 2000 pixels a side");
         Sprite& sprite = AssetLibrary::Get().Add(file.name, std::make_unique<Sprite>());
         sprite.file = file.path;
-        sprite.pixelSize = size.value_or(Vec2i(1));
-        sprite.index = count++;
+        sprite.pixelSize = sizes[i].value_or(Vec2i(1));
+        sprite.index = i;
         SpriteSettings{}.ApplyTo(sprite);
     }
     for (const AssetFile& file : folder.List(Sprite::kFolder, ".yaml")) ReadSettingsFile(folder, file);
