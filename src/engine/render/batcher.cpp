@@ -42,8 +42,9 @@ Pixel ToTint(Color color, bool additive) {
 }
 
 Batcher::Batcher(Problems& problems) : plainShader(Shader::Find("sprite")) {
+    const VertexStage vertices;
     for (const Shader* shader : AssetLibrary::Get().All<Shader>()) {
-        programs.try_emplace(shader, *shader, problems);
+        programs.try_emplace(shader, vertices, *shader, problems);
     }
 
     glGenVertexArrays(1, &vertexArray);

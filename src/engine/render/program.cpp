@@ -44,25 +44,39 @@ int LineOf(std::string_view complaint) {
     return line;
 }
 
-/// Answers the compiler's complaint, if any.
-std::string Attach(GLuint program, GLenum stage, const char* source) {
+GLuint Compile(GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
+    return shader;
+}
+
+/// The compiler's complaint, if any.
+std::string ErrorOf(GLuint shader) {
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    std::string error = compiled == GL_TRUE ? "" : LogOf(shader, glGetShaderInfoLog);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-    return error;
+    return compiled == GL_TRUE ? "" : LogOf(shader, glGetShaderInfoLog);
 }
 
 }  // namespace
 
-Program::Program(const Shader& shader, Problems& problems) : id(glCreateProgram()) {
-    std::string error = Attach(id, GL_VERTEX_SHADER, kVertexSource);
-    error += Attach(id, GL_FRAGMENT_SHADER, shader.source.c_str());
+VertexStage::VertexStage() : id(Compile(GL_VERTEX_SHADER, kVertexSource)) {}
+
+VertexStage::~VertexStage() {
+    glDeleteShader(id);
+}
+
+Program::Program(const VertexStage& vertices, const Shader& shader, Problems& problems)
+    : id(glCreateProgram()) {
+    const GLuint fragments = Compile(GL_FRAGMENT_SHADER, shader.source.c_str());
+    const std::string error = ErrorOf(vertices.id) + ErrorOf(fragments);
+    glAttachShader(id, vertices.id);
+    glAttachShader(id, fragments);
     glLinkProgram(id);
+    // The linked program needs neither stage, and the driver frees what a stage keeps once it is detached.
+    glDetachShader(id, vertices.id);
+    glDetachShader(id, fragments);
+    glDeleteShader(fragments);
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
     if (linked == GL_TRUE) {

@@ -10,10 +10,24 @@ namespace Engine {
 
 class Problems;
 
+/// The vertex stage that every `Program` shares, compiled once.
+class VertexStage {
+public:
+    VertexStage();
+    VertexStage(const VertexStage&) = delete;
+    VertexStage& operator=(const VertexStage&) = delete;
+    ~VertexStage();
+
+private:
+    friend class Program;
+
+    unsigned id;
+};
+
 /// A `Shader` compiled for the batcher's vertices.
 class Program {
 public:
-    Program(const Shader& shader, Problems& problems);
+    Program(const VertexStage& vertices, const Shader& shader, Problems& problems);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
