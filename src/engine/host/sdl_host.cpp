@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <future>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -125,15 +126,28 @@ Orientation OrientationOf(SDL_Window* window) {
     }
 }
 
+/// A sound device takes a while to open, and needs no window: it opens on another thread meanwhile.
+std::future<std::unique_ptr<AudioOutput>> OpenAudioAhead(bool offscreen) {
+    if (offscreen) {
+        return std::async(std::launch::deferred,
+                          []() -> std::unique_ptr<AudioOutput> { return std::make_unique<SilentOutput>(); });
+    }
+    return std::async(std::launch::async,
+                      []() -> std::unique_ptr<AudioOutput> { return OpenAlOutput::Open(); });
+}
+
 }  // namespace
 
 struct SdlHost::Native {
     explicit Native(const Options& options)
         : library(options.offscreen),
+          audio(OpenAudioAhead(options.offscreen)),
           window(OpenWindow(options), SDL_DestroyWindow),
           context(CreateContext(window.get()), SDL_GL_DeleteContext) {}
 
     Library library;
+    /// Taken by the one call of `OpenAudio`.
+    std::future<std::unique_ptr<AudioOutput>> audio;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     SdlInput input;
@@ -142,8 +156,7 @@ struct SdlHost::Native {
     bool isShown = false;
 };
 
-SdlHost::SdlHost(const Options& options)
-    : native(std::make_unique<Native>(options)), isOffscreen(options.offscreen) {}
+SdlHost::SdlHost(const Options& options) : native(std::make_unique<Native>(options)) {}
 
 SdlHost::~SdlHost() = default;
 
@@ -184,8 +197,7 @@ void SdlHost::SetKeepAwake(bool keepAwake) {
 }
 
 std::unique_ptr<AudioOutput> SdlHost::OpenAudio() {
-    if (isOffscreen) return std::make_unique<SilentOutput>();
-    return OpenAlOutput::Open();
+    return native->audio.get();
 }
 
 void SdlHost::Pulse(float amplitude, float frequency) {

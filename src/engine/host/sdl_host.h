@@ -39,7 +39,6 @@ private:
 
     std::unique_ptr<Native> native;
     FrameClock clock;
-    bool isOffscreen;
 };
 
 }  // namespace Engine
