@@ -1,6 +1,7 @@
 // The web build measured beside the native one: launch, the crowded fight's frame, the download and the
-// page's peak memory, each against its budget. Usage: node bench/web/bench.mjs NATIVE_RESULTS.json
-// where the file is the native benchmark's JSON output from the same run.
+// page's peak memory, each against its budget. Usage: node bench/web/bench.mjs [--launch] NATIVE_RESULTS.json
+// where the file is the native benchmark's JSON output from the same run; with --launch, only the launch is
+// measured, and the native results may be left out.
 import { readdirSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -137,21 +138,33 @@ function row(name, web, native, unit, budget, ratio) {
   return figure <= budget;
 }
 
-const native = nativeFigures(process.argv[2]);
+const isLaunchOnly = process.argv.includes('--launch');
+const nativeFile = process.argv.slice(2).find((argument) => argument !== '--launch');
 const server = await serveFolder(siteFolder);
 const browser = await launchBrowser();
 try {
-  const launch = await launchMilliseconds(browser, server.url);
-  const memory = await peakMegabytes(browser, server.url);
-  const fight = await fightFrameMilliseconds(browser);
-  const download = downloadMegabytes();
-  const results = [
-    row('launch to first frame', launch, native.launchMs, 'ms', 3, launch / native.launchMs),
-    row('fight frame, 200', fight, native.fightFrameMs, 'ms', 2, fight / native.fightFrameMs),
-    row('download, gzipped', download, undefined, 'MB', 16),
-    row('peak memory', memory, undefined, 'MB', 160),
-  ];
-  console.log(results.every(Boolean) ? 'All four are within their budgets.' : 'Some are over their budgets.');
+  if (isLaunchOnly) {
+    const launch = await launchMilliseconds(browser, server.url);
+    if (nativeFile) {
+      const native = nativeFigures(nativeFile);
+      row('launch to first frame', launch, native.launchMs, 'ms', 3, launch / native.launchMs);
+    } else {
+      console.log(`launch to first frame  web ${launch.toFixed(1)} ms`);
+    }
+  } else {
+    const native = nativeFigures(nativeFile);
+    const launch = await launchMilliseconds(browser, server.url);
+    const memory = await peakMegabytes(browser, server.url);
+    const fight = await fightFrameMilliseconds(browser);
+    const download = downloadMegabytes();
+    const results = [
+      row('launch to first frame', launch, native.launchMs, 'ms', 3, launch / native.launchMs),
+      row('fight frame, 200', fight, native.fightFrameMs, 'ms', 2, fight / native.fightFrameMs),
+      row('download, gzipped', download, undefined, 'MB', 16),
+      row('peak memory', memory, undefined, 'MB', 160),
+    ];
+    console.log(results.every(Boolean) ? 'All four are within their budgets.' : 'Some are over their budgets.');
+  }
 } finally {
   await browser.close();
   await server.close();
