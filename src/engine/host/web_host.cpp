@@ -46,6 +46,9 @@ int CreateContext() {
     attributes.depth = EM_FALSE;
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
+    // The game draws with WebGL 2's own features alone, and enabling every extension that the browser offers
+    // takes longer than making the context.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
