@@ -115,9 +115,11 @@ mergeInto(LibraryManager.library, {
     if (navigator.vibrate && (!activation || activation.hasBeenActive)) navigator.vibrate(milliseconds);
   },
 
+  // The page may have made the device's number format while the files downloaded, as the first one that a page
+  // makes takes a while.
   web_host_decimal_separator: function() {
     try {
-      var parts = new Intl.NumberFormat().formatToParts(1.5);
+      var parts = (Module['numberFormat'] || new Intl.NumberFormat()).formatToParts(1.5);
       for (var i = 0; i < parts.length; ++i) {
         if (parts[i].type === 'decimal') return parts[i].value.charCodeAt(0);
       }
