@@ -94,7 +94,18 @@ void AssetFolder::ParseAhead() {
     }
 }
 
+void AssetFolder::CheckAhead(std::function<void(Problems&)> check) {
+    const auto run = [check = std::move(check)] {
+        Problems found;
+        check(found);
+        return found;
+    };
+    checks.push_back(std::async(kHasThreads ? std::launch::async : std::launch::deferred, run));
+}
+
 void AssetFolder::EndParsingAhead() {
+    for (std::future<Problems>& check : checks) problems.AddAll(check.get());
+    checks.clear();
     parsers.clear();
     aheadByPath.clear();
     ahead.clear();

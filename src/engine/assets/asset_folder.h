@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -45,7 +46,10 @@ public:
     /// Starts parsing every data file below the root on other threads, where there are any, so that `Parse`
     /// finds it done. What the files hold is reported only as `Parse` asks for them.
     void ParseAhead();
-    /// Waits for those parsed ahead, and forgets those that nobody asked for.
+    /// Runs `check` on another thread where there are any, else at once. What it reports joins `problems`
+    /// in `EndParsingAhead`, after what was found meanwhile.
+    void CheckAhead(std::function<void(Problems&)> check);
+    /// Waits for those parsed and checked ahead, and forgets those that nobody asked for.
     void EndParsingAhead();
 
     Problems problems;
@@ -69,6 +73,7 @@ private:
     std::map<std::filesystem::path, Ahead*> aheadByPath;
     std::atomic<std::size_t> nextAhead = 0;
     std::vector<std::future<void>> parsers;
+    std::vector<std::future<Problems>> checks;
 };
 
 }  // namespace Engine

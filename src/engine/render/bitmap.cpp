@@ -135,15 +135,21 @@ Bitmap Bitmap::WithGutter() const {
 }
 
 std::optional<Vec2i> ReadPngSize(const std::filesystem::path& png) {
-    // Read once, for both the checks and the size.
-    const std::optional<std::string> bytes = ReadFile(png);
-    if (!bytes || !IsIntact(*bytes)) return std::nullopt;
+    // The signature, and the header chunk that follows it.
+    constexpr std::size_t kHeaderBytes = 33;
+    std::array<char, kHeaderBytes> header{};
+    if (!std::ifstream(png, std::ios::binary).read(header.data(), header.size())) return std::nullopt;
     Vec2i size{};
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes->data());
-    if (stbi_info_from_memory(data, static_cast<int>(bytes->size()), &size.x, &size.y, nullptr) == 0)
+    const auto* data = reinterpret_cast<const stbi_uc*>(header.data());
+    if (stbi_info_from_memory(data, static_cast<int>(header.size()), &size.x, &size.y, nullptr) == 0)
         return std::nullopt;
     if (size.x > kMaxPictureSide || size.y > kMaxPictureSide) return std::nullopt;
     return size;
+}
+
+bool IsWholePng(const std::filesystem::path& png) {
+    const std::optional<std::string> bytes = ReadFile(png);
+    return bytes && IsIntact(*bytes);
 }
 
 }  // namespace Engine

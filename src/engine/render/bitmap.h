@@ -38,8 +38,10 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 };
 
-/// From the file's header. Nothing unless it is a PNG that is neither cut short nor damaged, and fits a
-/// texture on every device.
+/// From the file's header, without reading the rest. Nothing unless it begins as a PNG that fits a texture
+/// on every device.
 std::optional<Vec2i> ReadPngSize(const std::filesystem::path& png);
+/// Whether the file is a PNG that is neither cut short nor damaged. Reads all of it.
+bool IsWholePng(const std::filesystem::path& png);
 
 }  // namespace Engine

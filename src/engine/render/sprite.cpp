@@ -12,6 +12,7 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view kSettingsName = "sprites";
+constexpr std::string_view kNotAWholePng = "not a whole PNG of at most 2000 pixels a side";
 
 /// One entry of a sprites.yaml, in pixels from the picture's top left.
 struct SpriteSettings {
@@ -76,23 +77,38 @@ void ReadSettingsFile(AssetFolder& folder, const AssetFile& file) {
     }
 }
 
+/// Reading every picture whole takes a while, and only the launch's list of problems waits for it.
+void CheckWholeFilesAhead(AssetFolder& folder, std::vector<AssetFile> files) {
+    folder.CheckAhead([files = std::move(files)](Problems& problems) {
+        std::vector<char> whole(files.size());
+        InParallel(files.size(), [&](std::size_t i) { whole[i] = IsWholePng(files[i].path); });
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (!whole[i]) problems.Add(files[i].displayName, 1, "file", kNotAWholePng);
+        }
+    });
+}
+
 }  // namespace
 
 void LoadSprites(AssetFolder& folder) {
     const std::vector<AssetFile> files = folder.List(Sprite::kFolder, ".png");
-    // Each picture is read whole for its checks.
     std::vector<std::optional<Vec2i>> sizes(files.size());
     InParallel(files.size(), [&](std::size_t i) { sizes[i] = ReadPngSize(files[i].path); });
+    std::vector<AssetFile> toCheck;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const AssetFile& file = files[i];
-        if (!sizes[i])
-            folder.problems.Add(file.displayName, 1, "file", "not a whole PNG of at most 2000 pixels a side");
+        if (sizes[i]) {
+            toCheck.push_back(file);
+        } else {
+            folder.problems.Add(file.displayName, 1, "file", kNotAWholePng);
+        }
         Sprite& sprite = AssetLibrary::Get().Add(file.name, std::make_unique<Sprite>());
         sprite.file = file.path;
         sprite.pixelSize = sizes[i].value_or(Vec2i(1));
         sprite.index = i;
         SpriteSettings{}.ApplyTo(sprite);
     }
+    CheckWholeFilesAhead(folder, std::move(toCheck));
     for (const AssetFile& file : folder.List(Sprite::kFolder, ".yaml")) ReadSettingsFile(folder, file);
 }
 

@@ -30,7 +30,8 @@ public:
     std::size_t index = 0;
 };
 
-/// Adds every picture to the `AssetLibrary`, with the settings of its folder's sprites.yaml. Decodes none.
+/// Adds every picture to the `AssetLibrary`, with the settings of its folder's sprites.yaml. Decodes none,
+/// and checks the whole files on other threads, until `AssetFolder::EndParsingAhead`.
 void LoadSprites(AssetFolder& folder);
 
 }  // namespace Engine
