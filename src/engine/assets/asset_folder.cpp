@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/algorithm.h"
+#include "engine/core/in_parallel.h"
 #include "engine/core/platform.h"
 
 namespace Engine {
@@ -94,13 +95,19 @@ void AssetFolder::ParseAhead() {
     }
 }
 
-void AssetFolder::CheckAhead(std::function<void(Problems&)> check) {
-    const auto run = [check = std::move(check)] {
+void AssetFolder::CheckAhead(std::vector<AssetFile> files, std::function<bool(const AssetFile&)> isWhole,
+                             std::string field, std::string reason) {
+    const auto check = [files = std::move(files), isWhole = std::move(isWhole), field = std::move(field),
+                        reason = std::move(reason)] {
+        std::vector<char> whole(files.size());
+        InParallel(files.size(), [&](std::size_t i) { whole[i] = isWhole(files[i]); });
         Problems found;
-        check(found);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (!whole[i]) found.Add(files[i].displayName, 1, field, reason);
+        }
         return found;
     };
-    checks.push_back(std::async(kHasThreads ? std::launch::async : std::launch::deferred, run));
+    checks.push_back(std::async(kHasThreads ? std::launch::async : std::launch::deferred, check));
 }
 
 void AssetFolder::EndParsingAhead() {

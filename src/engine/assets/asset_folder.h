@@ -46,9 +46,11 @@ public:
     /// Starts parsing every data file below the root on other threads, where there are any, so that `Parse`
     /// finds it done. What the files hold is reported only as `Parse` asks for them.
     void ParseAhead();
-    /// Runs `check` on another thread where there are any, else at once. What it reports joins `problems`
-    /// in `EndParsingAhead`, after what was found meanwhile.
-    void CheckAhead(std::function<void(Problems&)> check);
+    /// Checks each file with `isWhole` on other threads where there are any, else at once. Those that fail
+    /// join `problems` on their first line, as `field` and `reason`, in `EndParsingAhead`, after what was
+    /// found meanwhile.
+    void CheckAhead(std::vector<AssetFile> files, std::function<bool(const AssetFile&)> isWhole,
+                    std::string field, std::string reason);
     /// Waits for those parsed and checked ahead, and forgets those that nobody asked for.
     void EndParsingAhead();
 

@@ -51,7 +51,6 @@ std::uint32_t Checksum(std::uint32_t sum, Bytes bytes) {
     return sum;
 }
 
-/// The decoder trusts its input, so this is all that keeps a garbled file from it.
 bool IsIntact(Bytes page) {
     constexpr std::array<std::uint8_t, 4> kBlankChecksum{};
     std::uint32_t sum = Checksum(0, page.first(kChecksumAt));
@@ -80,11 +79,20 @@ std::optional<double> Measure(Bytes file) {
     Bytes page;
     for (Bytes rest = file; !rest.empty(); rest = rest.subspan(page.size())) {
         page = FirstPage(rest);
-        if (page.empty() || !IsIntact(page)) return std::nullopt;
+        if (page.empty()) return std::nullopt;
     }
     const auto sampleRate = LittleEndian<std::uint32_t>(file, kSampleRateAt);
     if (!(page[kFlagsAt] & kLastPageFlag) || sampleRate == 0) return std::nullopt;
     return static_cast<double>(LittleEndian<std::uint64_t>(page, kFrameCountAt)) / sampleRate;
+}
+
+bool HasIntactPages(Bytes file) {
+    Bytes page;
+    for (Bytes rest = file; !rest.empty(); rest = rest.subspan(page.size())) {
+        page = FirstPage(rest);
+        if (page.empty() || !IsIntact(page)) return false;
+    }
+    return true;
 }
 
 std::optional<Decoder> Decoder::Open(Bytes file) {

@@ -9,8 +9,12 @@
 /// Ogg Vorbis files, in mono or stereo.
 namespace Engine::Ogg {
 
-/// The length in seconds, found without decoding. Nothing when the file is cut short or garbled.
+/// The length in seconds, from the pages' framing without decoding. Nothing when the file is cut short or
+/// is no mono or stereo Vorbis stream.
 std::optional<double> Measure(std::span<const std::uint8_t> file);
+/// Whether the checksum of every page holds. The decoder trusts its input, so this is all that keeps a
+/// garbled file from it.
+bool HasIntactPages(std::span<const std::uint8_t> file);
 
 struct Pcm {
     int channels = 0;

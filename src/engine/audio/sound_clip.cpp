@@ -8,23 +8,26 @@
 namespace Engine {
 
 void LoadSoundClips(AssetFolder& folder) {
-    struct Read {
-        std::vector<std::uint8_t> bytes;
-        std::optional<double> seconds;
-    };
+    constexpr std::string_view kNotWhole = "not a whole Ogg Vorbis file";
     const std::vector<AssetFile> files = folder.List(SoundClip::kFolder, ".ogg");
-    std::vector<Read> reads(files.size());
-    InParallel(files.size(), [&](std::size_t i) {
-        reads[i].bytes = files[i].ReadBytes();
-        reads[i].seconds = Ogg::Measure(reads[i].bytes);
-    });
+    std::vector<std::vector<std::uint8_t>> bytes(files.size());
+    InParallel(files.size(), [&](std::size_t i) { bytes[i] = files[i].ReadBytes(); });
+    std::vector<AssetFile> toCheck;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!reads[i].seconds)
-            folder.problems.Add(files[i].displayName, 1, "sound", "not a whole Ogg Vorbis file");
+        const std::optional<double> seconds = Ogg::Measure(bytes[i]);
+        if (seconds) {
+            toCheck.push_back(files[i]);
+        } else {
+            folder.problems.Add(files[i].displayName, 1, "sound", kNotWhole);
+        }
         // A damaged clip is added too, or each use of it would be reported as well.
-        AssetLibrary::Get().Add(files[i].name, std::make_unique<SoundClip>(std::move(reads[i].bytes),
-                                                                           reads[i].seconds.value_or(0)));
+        AssetLibrary::Get().Add(files[i].name,
+                                std::make_unique<SoundClip>(std::move(bytes[i]), seconds.value_or(0)));
     }
+    // The pages' checksums take a while, and only the launch's list of problems waits for them.
+    folder.CheckAhead(
+        std::move(toCheck), [](const AssetFile& file) { return Ogg::HasIntactPages(file.ReadBytes()); },
+        "sound", std::string(kNotWhole));
 }
 
 }  // namespace Engine

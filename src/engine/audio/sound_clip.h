@@ -27,7 +27,8 @@ private:
     double seconds;
 };
 
-/// Adds every clip to the `AssetLibrary`, and reports those that are damaged.
+/// Adds every clip to the `AssetLibrary`, and reports those that are damaged; it checks the whole files on
+/// other threads, until `AssetFolder::EndParsingAhead`.
 void LoadSoundClips(AssetFolder& folder);
 
 }  // namespace Engine

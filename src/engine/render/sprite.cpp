@@ -77,17 +77,6 @@ void ReadSettingsFile(AssetFolder& folder, const AssetFile& file) {
     }
 }
 
-/// Reading every picture whole takes a while, and only the launch's list of problems waits for it.
-void CheckWholeFilesAhead(AssetFolder& folder, std::vector<AssetFile> files) {
-    folder.CheckAhead([files = std::move(files)](Problems& problems) {
-        std::vector<char> whole(files.size());
-        InParallel(files.size(), [&](std::size_t i) { whole[i] = IsWholePng(files[i].path); });
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            if (!whole[i]) problems.Add(files[i].displayName, 1, "file", kNotAWholePng);
-        }
-    });
-}
-
 }  // namespace
 
 void LoadSprites(AssetFolder& folder) {
@@ -108,7 +97,10 @@ void LoadSprites(AssetFolder& folder) {
         sprite.index = i;
         SpriteSettings{}.ApplyTo(sprite);
     }
-    CheckWholeFilesAhead(folder, std::move(toCheck));
+    // Reading every picture whole takes a while, and only the launch's list of problems waits for it.
+    folder.CheckAhead(
+        std::move(toCheck), [](const AssetFile& file) { return IsWholePng(file.path); }, "file",
+        std::string(kNotAWholePng));
     for (const AssetFile& file : folder.List(Sprite::kFolder, ".yaml")) ReadSettingsFile(folder, file);
 }
 
