@@ -14,10 +14,19 @@ target_link_options(dumbwaiter PRIVATE
     -sINITIAL_MEMORY=64MB
     -sALLOW_MEMORY_GROWTH=1
     -lidbfs.js
-    ${library_options}
-    "SHELL:--preload-file ${built_assets}@/assets")
-# The assets are packed as the program links.
-set_property(TARGET dumbwaiter APPEND PROPERTY LINK_DEPENDS ${web_libraries} ${outputs})
+    # The game's files are packed apart, below, and read through the file system.
+    -sFORCE_FILESYSTEM=1
+    ${library_options})
+set_property(TARGET dumbwaiter APPEND PROPERTY LINK_DEPENDS ${web_libraries})
+
+# The game's files in one package, and the script that puts them in the file system once they are in. Packed apart
+# from the program, so that the page runs the program's script while they download.
+set(package ${web_site}/dumbwaiter.data ${web_site}/dumbwaiter.data.js)
+add_custom_command(OUTPUT ${package}
+    COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager dumbwaiter.data --preload ${built_assets}@/assets
+            --js-output=dumbwaiter.data.js --no-node
+    WORKING_DIRECTORY ${web_site}
+    DEPENDS ${outputs} COMMENT "The game's files" VERBATIM)
 
 # The home-screen icon: the game's service bell on its wallpaper.
 set(icon_art ${asset_sources}/art/ui/logo_badge.svg)
@@ -42,6 +51,6 @@ set(site_script ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake)
 add_custom_command(OUTPUT ${web_site}/index.html ${web_site}/sw.js
     COMMAND ${CMAKE_COMMAND} -DSOURCES=${web_sources} -DSITE=${web_site} "-DSTATIC_FILES=${static_files}"
             -P ${site_script}
-    DEPENDS dumbwaiter ${static_files} ${web_sources}/index.html.in ${web_sources}/sw.js.in ${site_script}
+    DEPENDS dumbwaiter ${package} ${static_files} ${web_sources}/index.html.in ${web_sources}/sw.js.in ${site_script}
     COMMENT "Page and service worker" VERBATIM)
 add_custom_target(web_site ALL DEPENDS ${web_site}/index.html ${web_site}/sw.js)

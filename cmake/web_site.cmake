@@ -8,7 +8,8 @@ configure_file(${SOURCES}/index.html.in ${SITE}/index.html @ONLY)
 
 set(contents "")
 set(names "")
-foreach(file ${SITE}/index.html ${SITE}/dumbwaiter.js ${SITE}/dumbwaiter.wasm ${SITE}/dumbwaiter.data ${STATIC_FILES})
+foreach(file ${SITE}/index.html ${SITE}/dumbwaiter.js ${SITE}/dumbwaiter.wasm ${SITE}/dumbwaiter.data
+        ${SITE}/dumbwaiter.data.js ${STATIC_FILES})
     file(SHA256 ${file} hash)
     string(APPEND contents ${hash})
     cmake_path(GET file FILENAME name)
