@@ -1,9 +1,10 @@
 // Keeps the save folder in the browser's IndexedDB. It is loaded before the program starts; after that the
 // program works on a copy in memory, and each change is written through as one IndexedDB transaction, so that
-// a page closed at any moment leaves the save as it was before or after the change.
+// a page closed at any moment leaves the save as it was before or after the change. Opening the database takes a
+// while, so it starts as the script runs, which the page does while the game's files download.
 mergeInto(LibraryManager.library, {
   $WebSaveDisk__deps: ['$FS', '$IDBFS'],
-  $WebSaveDisk__postset: 'addOnPreRun(WebSaveDisk.load);',
+  $WebSaveDisk__postset: 'WebSaveDisk.open(); addOnPreRun(WebSaveDisk.load);',
   $WebSaveDisk: {
     // Where the program looks for its save; see web_folders.cpp.
     folder: '/save',
@@ -12,6 +13,11 @@ mergeInto(LibraryManager.library, {
     isWanted: false,
     hasFailed: false,
     lastStamp: 0,
+
+    // The file system keeps the database that it opens for the folder, and reads and writes through it.
+    open: function() {
+      if (typeof indexedDB !== 'undefined') IDBFS.getDB(WebSaveDisk.folder, function() {});
+    },
 
     load: function() {
       FS.mkdir(WebSaveDisk.folder);
