@@ -5,6 +5,7 @@
 #include "app/debug_options.h"
 #include "app/game_types.h"
 #include "engine/app.h"
+#include "engine/assets/asset_folder.h"
 #include "engine/assets/problems.h"
 #include "engine/host/folders.h"
 #include "engine/host/main_loop.h"
@@ -31,8 +32,11 @@ void Launch(Game& game, const std::filesystem::path& saveFolder) {
                                  .saveFolder = saveFolder,
                                  .seed = std::random_device{}(),
                                  .types = Dumbwaiter::GameTypes()};
+    // The data files need no window, so they are parsed while it opens.
+    auto folder = std::make_unique<Engine::AssetFolder>(options.assetFolder);
+    folder->ParseAhead();
     game.host = Engine::MakeHost({.title = kTitle});
-    game.app = std::make_unique<Engine::App>(*game.host, std::move(options));
+    game.app = std::make_unique<Engine::App>(*game.host, std::move(options), std::move(folder));
     Dumbwaiter::ProjectSetup::Setup();
     Dumbwaiter::DebugOptions::AddToConsole();
     game.app->Start();

@@ -69,10 +69,12 @@ struct App::Systems {
     DebugConsole console{};
 };
 
-App::App(Host& host, Options launchOptions)
+App::App(Host& host, Options launchOptions) : App(host, std::move(launchOptions), nullptr) {}
+
+App::App(Host& host, Options launchOptions, std::unique_ptr<AssetFolder> openedFolder)
     : host(host),
       options(std::move(launchOptions)),
-      folder(std::make_unique<AssetFolder>(options.assetFolder)) {
+      folder(openedFolder ? std::move(openedFolder) : std::make_unique<AssetFolder>(options.assetFolder)) {
     ++appGeneration;
     Random::Seed(options.seed);
     AddEngineTypes(options.types);

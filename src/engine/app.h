@@ -25,6 +25,9 @@ public:
 
     /// Loads and checks every asset; throws `DataError`. The host must outlive the app.
     App(Host& host, Options options);
+    /// The same with `options.assetFolder` opened already, so that it could begin parsing ahead before the
+    /// host was made.
+    App(Host& host, Options options, std::unique_ptr<AssetFolder> folder);
     ~App();
 
     /// Opens the project's first scene, unless another was asked for.

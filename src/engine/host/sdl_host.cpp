@@ -49,17 +49,19 @@ void ChooseVideoDriver(bool offscreen) {
 /// glibc gives each thread a heap of its own, where what the decoding threads free would lie unused. And
 /// left to itself it moves large blocks into the heap once one has been freed, where the pictures decoded
 /// after the launch leave holes among the objects made meanwhile.
-void ShareOneHeap() {
+/// Set before `main`, as it holds only for threads that are started after it.
+bool ShareOneHeap() {
 #ifdef __GLIBC__
     constexpr int kLargeBlockBytes = 128 * 1024;
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
+    return true;
 }
+[[maybe_unused]] const bool kSharesOneHeap = ShareOneHeap();
 
 struct Library {
     explicit Library(bool offscreen) {
-        ShareOneHeap();
         ChooseVideoDriver(offscreen);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
