@@ -70,6 +70,8 @@ Orientation CurrentOrientation() {
 }  // namespace
 
 WebHost::WebHost() : context(CreateContext()) {
+    // The page may have sized the canvas already, while the game's files downloaded.
+    emscripten_get_canvas_element_size(kCanvas, &canvasSize.x, &canvasSize.y);
     Fit();
 }
 
