@@ -24,6 +24,8 @@ constexpr int kGlyphRows = 448;
 constexpr int kSmallPicturePixels = 128 * 128;
 constexpr int kGutter = 1;
 constexpr std::int64_t kLooseIdleFrames = 300;
+/// A preloaded picture that is not drawn within this many frames is let go.
+constexpr std::int64_t kPreloadedFrames = 300;
 constexpr unsigned kMaxDecodingThreads = 2;
 /// What a frame may spend on loading the atlas, beside what it draws.
 constexpr std::chrono::milliseconds kLoadingPerFrame{4};
@@ -72,9 +74,8 @@ struct Mipmaps {
     bool isOpaque = false;
 };
 
-/// Levels `first` to `last` of the sprite's picture, each with a clear gutter when it is to be packed.
-Mipmaps DecodeLevels(const Sprite* sprite, int first, int last, bool packed) {
-    auto bitmap = Bitmap::Decode(sprite->file);
+/// Levels `first` to `last` of the picture, each with a clear gutter when it is to be packed.
+Mipmaps LevelsOf(std::optional<Bitmap> bitmap, const Sprite* sprite, int first, int last, bool packed) {
     if (!bitmap || bitmap->size != sprite->pixelSize) return {};
     Mipmaps mipmaps{first, {}, bitmap->IsOpaque()};
     for (int level = 0; level <= last; ++level) {
@@ -87,6 +88,10 @@ Mipmaps DecodeLevels(const Sprite* sprite, int first, int last, bool packed) {
         }
     }
     return mipmaps;
+}
+
+Mipmaps DecodeLevels(const Sprite* sprite, int first, int last, bool packed) {
+    return LevelsOf(Bitmap::Decode(sprite->file), sprite, first, last, packed);
 }
 
 /// Puts the level's bitmap, gutter and all, at `corner`.
@@ -269,10 +274,32 @@ SpritePicture Atlas::Picture(const Sprite& sprite, float texelsPerPixel) {
     return {entry.levels[level], entry.isOpaque};
 }
 
+void Atlas::Preload(const Sprite& sprite) {
+    if constexpr (kHasThreads) {
+        const auto isSprite = [&](const Preloaded& each) { return each.sprite == sprite.index; };
+        if (!sprite.standalone || std::any_of(preloaded.begin(), preloaded.end(), isSprite)) return;
+        if (std::any_of(loose.begin(), loose.end(),
+                        [&](const Loose& each) { return each.sprite == sprite.index; }))
+            return;
+        const std::filesystem::path file = sprite.file;
+        preloaded.push_back(
+            {sprite.index, frame, std::async(std::launch::async, [file] { return Bitmap::Decode(file); })});
+    }
+}
+
+std::optional<Bitmap> Atlas::TakePreloaded(const Sprite& sprite) {
+    const auto found = std::find_if(preloaded.begin(), preloaded.end(),
+                                    [&](const Preloaded& each) { return each.sprite == sprite.index; });
+    if (found == preloaded.end()) return Bitmap::Decode(sprite.file);
+    std::optional<Bitmap> bitmap = found->bitmap.get();
+    preloaded.erase(found);
+    return bitmap;
+}
+
 void Atlas::LoadLoose(const Sprite& sprite, int level) {
     Entry& entry = entries[sprite.index];
     // Alone in its texture, the picture needs no gutter: the edges clamp.
-    const Mipmaps mipmaps = DecodeLevels(&sprite, level, level, false);
+    const Mipmaps mipmaps = LevelsOf(TakePreloaded(sprite), &sprite, level, level, false);
     if (mipmaps.levels.empty()) {
         Log::Error("The picture {} is damaged.", sprite.Path());
         entry.isDamaged = true;
@@ -294,6 +321,7 @@ void Atlas::EndFrame() {
         if (isIdle(each)) entries[each.sprite].levels[each.level] = {};
     }
     std::erase_if(loose, isIdle);
+    std::erase_if(preloaded, [&](const Preloaded& each) { return frame - each.since > kPreloadedFrames; });
 }
 
 }  // namespace Engine

@@ -3,10 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -50,6 +53,8 @@ public:
     /// What the pages were made for: from this level on, they hold every sprite.
     int FinestLevel() const { return finest; }
 
+    /// Begins to decode a standalone sprite on another thread, where the platform has threads.
+    void Preload(const Sprite& sprite);
     /// Valid until the frame ends. Loads the sprite's level if need be.
     SpritePicture Picture(const Sprite& sprite, float texelsPerPixel);
     Texture& FirstPage() { return pages.front(); }
@@ -82,7 +87,15 @@ private:
         std::unique_ptr<Texture> texture;
     };
 
+    /// A standalone sprite's full picture, decoded ahead of its first draw.
+    struct Preloaded {
+        std::size_t sprite = 0;
+        std::int64_t since = 0;
+        std::future<std::optional<Bitmap>> bitmap;
+    };
+
     void LoadLoose(const Sprite& sprite, int level);
+    std::optional<Bitmap> TakePreloaded(const Sprite& sprite);
 
     int finest = 0;
     Vec2i glyphArea{};
@@ -94,6 +107,7 @@ private:
     /// By sprite index.
     std::vector<Entry> entries;
     std::vector<Loose> loose;
+    std::vector<Preloaded> preloaded;
     std::int64_t frame = 0;
 };
 

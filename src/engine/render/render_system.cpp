@@ -101,6 +101,10 @@ void RenderSystem::DrawRenderers() {
     for (const QueuedRenderer& queued : queue) queued.renderer->Draw(graphics->pictures->painter);
 }
 
+void RenderSystem::Preload(const Sprite& sprite) {
+    if (graphics && graphics->pictures) graphics->pictures->atlas.Preload(sprite);
+}
+
 void RenderSystem::AddDebugLine(const DebugLine& line) {
     debugLines.push_back(line);
 }

@@ -14,6 +14,7 @@ namespace Engine {
 class Camera;
 class Host;
 class Painter;
+class Sprite;
 class Problems;
 class Renderer;
 class RenderFeature;
@@ -38,6 +39,9 @@ public:
     void DrawFrame();
 
     void AddDebugLine(const DebugLine& line);
+    /// Begins to decode a standalone sprite that is about to be shown, where the platform has threads, so
+    /// that its first frame does not wait as long for it.
+    void Preload(const Sprite& sprite);
     /// After the scene, for whatever belongs above all of it.
     Event<Painter&> onDrawOverlay;
 

@@ -3,6 +3,7 @@
 #include "corvane/essentials/extensions/transform_extensions.h"
 #include "corvane/screen_management/screen_manager.h"
 #include "engine/core/time.h"
+#include "engine/render/render_system.h"
 
 namespace Dumbwaiter::Game {
 namespace {
@@ -27,6 +28,7 @@ void BackgroundManager::Setup(const Engine::Sprite* seamlessBg, const Engine::Sp
     _endBg = endBg;
     _isShowingEndBackground = _hasReachedEndBackground = false;
     if (seamlessBg) {
+        Engine::RenderSystem::Get().Preload(*seamlessBg);
         for (const auto& picture : backgrounds) picture->sprite = seamlessBg;
     }
     const float height = PictureHeight();
@@ -49,6 +51,8 @@ void BackgroundManager::AdjustChains(bool isBoss) {
 void BackgroundManager::TransitionToEndBackground() {
     if (!_endBg || std::exchange(_isShowingEndBackground, true)) return;
     AdjustChains(true);
+    // It is drawn once it comes into view, and decoded meanwhile.
+    Engine::RenderSystem::Get().Preload(*_endBg);
     Picture(PictureCount() - 1).sprite = _endBg;
 }
 

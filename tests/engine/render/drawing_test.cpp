@@ -190,12 +190,13 @@ TEST_F(Drawing, AnEnlargedPictureShowsItsFinestLevelsOnAnySizeOfScreen) {
     EXPECT_LT(CountPixels(kRed), 100) << "drawn small, the halved stripes blend";
 }
 
-TEST_F(Drawing, AStandaloneSpriteFadesAndComesBackAfterALongAbsence) {
+TEST_F(Drawing, AStandaloneSpriteFadesAndComesBackPreloadedAfterALongAbsence) {
     Show("\n- {name: A, SpriteRenderer: {sprite: t/own}}");
     ExpectColors({{{-0.25, 0.25}, kGreen}});
 
     app->Object("A").SetActive(false);
     app->Step(320);
+    RenderSystem::Get().Preload(*AssetLibrary::Get().Find<Sprite>("t/own"));
     app->Object("A").SetActive(true);
     app->Get<SpriteRenderer>("A").SetAlpha(128 / 255.0F);
     app->Step();
