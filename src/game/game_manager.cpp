@@ -3,6 +3,7 @@
 #include "corvane/essentials/utils/coroutine_util.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/render_system.h"
 #include "game/elevator/background_manager.h"
 #include "game/elevator/grid/grid_manager.h"
 #include "game/elevator/hero_manager.h"
@@ -51,6 +52,10 @@ Routine GameManager::SetUp() {
     if (!isLevelOverriden) {
         currentLevelIndex = SaveHandler::GameCurrentLevel();
         currentLevel = &ConfigManager::Require().LevelAt(currentLevelIndex);
+    }
+    // The shaft is the largest picture of a run: it decodes while the pools fill and the next frame comes.
+    if (const Engine::Sprite* shaft = currentLevel->Style->SeamlessBackground) {
+        Engine::RenderSystem::Get().Preload(*shaft);
     }
     Hero::Query().clear();
     Enemy::Query().clear();
