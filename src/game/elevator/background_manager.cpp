@@ -28,7 +28,6 @@ void BackgroundManager::Setup(const Engine::Sprite* seamlessBg, const Engine::Sp
     _endBg = endBg;
     _isShowingEndBackground = _hasReachedEndBackground = false;
     if (seamlessBg) {
-        Engine::RenderSystem::Get().Preload(*seamlessBg);
         for (const auto& picture : backgrounds) picture->sprite = seamlessBg;
     }
     const float height = PictureHeight();
