@@ -39,8 +39,10 @@ WebInput& InputOf(void* userData) {
     return *static_cast<WebInput*>(userData);
 }
 
+/// The page cancels what else a touch would do, where the browser lets it.
 EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* userData) {
-    return InputOf(userData).OnTouch(eventType, *event) ? EM_FALSE : EM_TRUE;
+    InputOf(userData).OnTouch(eventType, *event);
+    return EM_FALSE;
 }
 
 EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* userData) {
@@ -101,9 +103,9 @@ std::vector<HostEvent> WebInput::Poll(Vec2 pageSize, Vec2 pixelSize) {
     return std::exchange(events, {});
 }
 
-bool WebInput::OnTouch(int eventType, const EmscriptenTouchEvent& event) {
+void WebInput::OnTouch(int eventType, const EmscriptenTouchEvent& event) {
     const std::optional<Action> action = TouchAction(eventType);
-    if (!action) return true;
+    if (!action) return;
     for (int index = 0; index < event.numTouches; ++index) {
         const EmscriptenTouchPoint& touch = event.touches[index];
         if (!touch.isChanged) continue;
@@ -112,8 +114,6 @@ bool WebInput::OnTouch(int eventType, const EmscriptenTouchEvent& event) {
         events.emplace_back(PointerInput{*action, *pointer, Vec2(touch.clientX, touch.clientY)});
         if (*action == Action::Up || *action == Action::Cancel) fingers.Release(*pointer);
     }
-    // Handled here, a touch scrolls, zooms and pretends to be a mouse no more.
-    return false;
 }
 
 bool WebInput::OnMouse(int eventType, const EmscriptenMouseEvent& event) {

@@ -24,8 +24,9 @@ public:
     /// The events since the last call. `pageSize` is in CSS pixels, `pixelSize` in the canvas's.
     std::vector<HostEvent> Poll(Vec2 pageSize, Vec2 pixelSize);
 
+    /// What else a touch would do, the page cancels.
+    void OnTouch(int eventType, const EmscriptenTouchEvent& event);
     /// Each answers whether the browser should leave the event alone.
-    bool OnTouch(int eventType, const EmscriptenTouchEvent& event);
     bool OnMouse(int eventType, const EmscriptenMouseEvent& event);
     bool OnKey(int eventType, const EmscriptenKeyboardEvent& event);
     void OnFocusLost();
