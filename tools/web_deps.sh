@@ -15,7 +15,9 @@ sources=(freetype:libfreetype-dev yaml-cpp:libyaml-cpp-dev box2d:libbox2d-dev
 # Header-only libraries, copied from the installed packages.
 headers=(glm:libglm-dev fmt:libfmt-dev spdlog:libspdlog-dev)
 
-cflags="-O2 -DNDEBUG -fexceptions"
+# WebAssembly's own exceptions and long jumps, as the game is built: the script-based ones pass every call that
+# may throw through the page's script, which was a sixth of the launch.
+cflags="-O2 -DNDEBUG -fwasm-exceptions -sSUPPORT_LONGJMP=wasm"
 # One thread: the page runs from any static host, without shared memory. Extensions the game does not use are left
 # out; the rest matches the desktop library.
 sqlite_flags="-DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_SECURE_DELETE -DSQLITE_USE_URI=1
