@@ -36,7 +36,6 @@ ClipStream::ClipStream(Ogg::Decoder opened, ALuint source, bool loop)
     : decoder(std::move(opened)), source(source), loop(loop) {
     alGenBuffers(kBufferCount, buffers.data());
     spare.assign(buffers.rbegin(), buffers.rend());
-    Refill();
 }
 
 ClipStream::~ClipStream() {

@@ -20,16 +20,16 @@ public:
     /// Whether a clip is long enough to be streamed rather than decoded whole.
     static bool Suits(const SoundClip& clip);
 
-    /// Nothing when the clip cannot be decoded. Queues the first buffers, and leaves the playing to the
-    /// caller.
+    /// Nothing when the clip cannot be decoded. It decodes nothing until its first `Update`, so that the
+    /// frame that starts a long clip, often a scene's first, does not wait for it.
     static std::unique_ptr<ClipStream> Open(const SoundClip& clip, ALuint source, bool loop);
     ClipStream(Ogg::Decoder opened, ALuint source, bool loop);
     ClipStream(const ClipStream&) = delete;
     ClipStream& operator=(const ClipStream&) = delete;
     ~ClipStream();
 
-    /// Refills the buffers that have been played; called once a frame. A source that ran dry while it
-    /// should be playing starts again.
+    /// Refills the buffers that have been played; called once a frame. A source that should be playing
+    /// and is not, as at the start or after running dry, starts.
     void Update(bool shouldPlay);
     /// Every frame has been played.
     bool HasEnded() const;

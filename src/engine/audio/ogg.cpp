@@ -28,15 +28,20 @@ constexpr std::size_t kChannelsAt = 39;
 constexpr std::size_t kSampleRateAt = 40;
 constexpr std::size_t kFirstPageSize = 58;
 
-constexpr auto kChecksumTable = [] {
+/// Eight tables, so that the checksum takes eight bytes at a step: the launch checks every page of each clip.
+constexpr auto kChecksumTables = [] {
     constexpr std::uint32_t kPolynomial = 0x04c11db7;
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
+    std::array<std::array<std::uint32_t, 256>, 8> tables{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
         std::uint32_t sum = byte << 24;
         for (int bit = 0; bit < 8; ++bit) sum = (sum << 1) ^ (sum >> 31 ? kPolynomial : 0);
-        table[byte] = sum;
+        tables[0][byte] = sum;
     }
-    return table;
+    for (std::size_t k = 1; k < tables.size(); ++k) {
+        for (std::size_t byte = 0; byte < 256; ++byte)
+            tables[k][byte] = (tables[k - 1][byte] << 8) ^ tables[0][tables[k - 1][byte] >> 24];
+    }
+    return tables;
 }();
 
 template <class T>
@@ -47,7 +52,15 @@ T LittleEndian(Bytes bytes, std::size_t at) {
 }
 
 std::uint32_t Checksum(std::uint32_t sum, Bytes bytes) {
-    for (const std::uint8_t byte : bytes) sum = (sum << 8) ^ kChecksumTable[(sum >> 24) ^ byte];
+    const auto& t = kChecksumTables;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        const std::uint32_t high = sum ^ (std::uint32_t{bytes[i]} << 24 | std::uint32_t{bytes[i + 1]} << 16 |
+                                          std::uint32_t{bytes[i + 2]} << 8 | std::uint32_t{bytes[i + 3]});
+        sum = t[7][high >> 24] ^ t[6][(high >> 16) & 0xff] ^ t[5][(high >> 8) & 0xff] ^ t[4][high & 0xff] ^
+              t[3][bytes[i + 4]] ^ t[2][bytes[i + 5]] ^ t[1][bytes[i + 6]] ^ t[0][bytes[i + 7]];
+    }
+    for (; i < bytes.size(); ++i) sum = (sum << 8) ^ t[0][(sum >> 24) ^ bytes[i]];
     return sum;
 }
 

@@ -226,7 +226,8 @@ void OpenAlOutput::Start(Voice& voice) {
         Release(voice);
         return;
     }
-    alSourcePlay(voice.source);
+    // A stream starts playing in its first update, once it has something to play.
+    if (!voice.stream) alSourcePlay(voice.source);
 }
 
 bool OpenAlOutput::HasEnded(const Voice& voice) const {
