@@ -2,7 +2,8 @@
 # build/web, apart from the build tree, so that the folder holds nothing but what is served.
 set(web_site ${CMAKE_SOURCE_DIR}/build/web)
 set(web_sources ${CMAKE_SOURCE_DIR}/web)
-set(web_libraries ${CMAKE_SOURCE_DIR}/src/engine/host/web_host.js ${CMAKE_SOURCE_DIR}/src/engine/storage/web_save_disk.js)
+set(web_libraries ${CMAKE_SOURCE_DIR}/src/engine/host/web_host.js ${CMAKE_SOURCE_DIR}/src/engine/storage/web_save_disk.js
+    ${CMAKE_SOURCE_DIR}/src/engine/assets/web_asset_files.js)
 
 set_target_properties(dumbwaiter PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${web_site})
 list(TRANSFORM web_libraries PREPEND "SHELL:--js-library " OUTPUT_VARIABLE library_options)
@@ -14,19 +15,23 @@ target_link_options(dumbwaiter PRIVATE
     -sINITIAL_MEMORY=64MB
     -sALLOW_MEMORY_GROWTH=1
     -lidbfs.js
-    # The game's files are packed apart, below, and read through the file system.
+    # The save is a file, kept in the browser's storage.
     -sFORCE_FILESYSTEM=1
     ${library_options})
 set_property(TARGET dumbwaiter APPEND PROPERTY LINK_DEPENDS ${web_libraries})
 
-# The game's files in one package, and the script that puts them in the file system once they are in. Packed apart
-# from the program, so that the page runs the program's script while they download.
-set(package ${web_site}/dumbwaiter.data ${web_site}/dumbwaiter.data.js)
-add_custom_command(OUTPUT ${package}
+# The game's files in one package, apart from the program, so that the page runs the program's script while they
+# download, and the list of where each file lies in it, which the page is given. The program reads them from the
+# package itself (engine/assets/web_asset_files.cpp); the packager's own script, which would copy each into the
+# file system, is not served.
+set(package_script ${CMAKE_BINARY_DIR}/dumbwaiter.data.js)
+set(package_files ${package_script}.metadata)
+add_custom_command(OUTPUT ${web_site}/dumbwaiter.data ${package_files}
     COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager dumbwaiter.data --preload ${built_assets}@/assets
-            --js-output=dumbwaiter.data.js --no-node
+            --js-output=${package_script} --separate-metadata --no-node
     WORKING_DIRECTORY ${web_site}
     DEPENDS ${outputs} COMMENT "The game's files" VERBATIM)
+set(package ${web_site}/dumbwaiter.data ${package_files})
 
 # The home-screen icon: the game's service bell on its wallpaper.
 set(icon_art ${asset_sources}/art/ui/logo_badge.svg)
@@ -49,8 +54,8 @@ add_custom_command(OUTPUT ${web_site}/dosis.otf COMMAND ${CMAKE_COMMAND} -E copy
 # The page and the service worker follow the program.
 set(site_script ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake)
 add_custom_command(OUTPUT ${web_site}/index.html ${web_site}/sw.js
-    COMMAND ${CMAKE_COMMAND} -DSOURCES=${web_sources} -DSITE=${web_site} "-DSTATIC_FILES=${static_files}"
-            -P ${site_script}
+    COMMAND ${CMAKE_COMMAND} -DSOURCES=${web_sources} -DSITE=${web_site} -DPACKAGE_FILES=${package_files}
+            "-DSTATIC_FILES=${static_files}" -P ${site_script}
     DEPENDS dumbwaiter ${package} ${static_files} ${web_sources}/index.html.in ${web_sources}/sw.js.in ${site_script}
     COMMENT "Page and service worker" VERBATIM)
 add_custom_target(web_site ALL DEPENDS ${web_site}/index.html ${web_site}/sw.js)

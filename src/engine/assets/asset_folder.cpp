@@ -1,9 +1,9 @@
 #include "engine/assets/asset_folder.h"
 
 #include <algorithm>
-#include <fstream>
 #include <thread>
 
+#include "engine/assets/asset_files.h"
 #include "engine/core/algorithm.h"
 #include "engine/core/in_parallel.h"
 #include "engine/core/platform.h"
@@ -13,24 +13,19 @@ namespace Engine {
 namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> AssetFile::ReadBytes() const {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    std::vector<std::uint8_t> bytes(error ? 0 : size);
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) bytes.clear();
-    return bytes;
+    const std::optional<std::string> bytes = AssetFiles::Read(path);
+    if (!bytes) return {};
+    return {bytes->begin(), bytes->end()};
 }
 
 std::vector<AssetFile> AssetFolder::List(std::string_view folder, std::string_view extension) const {
     const fs::path base = root / folder;
     std::vector<AssetFile> files;
-    std::error_code absent;
-    for (const auto& entry :
-         fs::recursive_directory_iterator(base, fs::directory_options::follow_directory_symlink, absent)) {
-        if (entry.path().extension() != extension) continue;
-        const std::string relative = entry.path().generic_string().substr(base.generic_string().size() + 1);
+    for (const fs::path& path : AssetFiles::Below(base)) {
+        if (path.extension() != extension) continue;
+        const std::string relative = path.lexically_relative(base).generic_string();
         files.push_back({relative.substr(0, relative.size() - extension.size()),
-                         "assets/" + std::string(folder) + "/" + relative, entry.path()});
+                         "assets/" + std::string(folder) + "/" + relative, path});
     }
     SortBy(files, &AssetFile::name);
     return files;

@@ -1,13 +1,14 @@
 #include "engine/assets/data_node.h"
 
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <utility>
 
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include "engine/assets/asset_files.h"
 #include "engine/assets/problems.h"
 
 namespace Engine {
@@ -115,11 +116,12 @@ DataNode* DataNode::Find(std::string_view name) {
 std::optional<DataNode> ParseDataFile(const std::filesystem::path& path, std::string displayName,
                                       Problems& problems) {
     const std::string_view file = problems.KeepFileName(std::move(displayName));
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
+    const std::optional<std::string> bytes = AssetFiles::Read(path);
+    if (!bytes) {
         problems.Add(file, 1, "file", "cannot be read");
         return std::nullopt;
     }
+    std::istringstream stream(*bytes);
     try {
         TreeBuilder builder(file);
         YAML::Parser parser(stream);

@@ -4,11 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include <stb_image.h>
+
+#include "engine/assets/asset_files.h"
 
 namespace Engine {
 namespace {
@@ -52,15 +53,6 @@ std::uint32_t BigEndian(std::string_view bytes) {
     return value;
 }
 
-/// The whole file; nothing when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::error_code error;
-    std::string bytes(std::filesystem::file_size(path, error), 0);
-    if (error || !std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        return std::nullopt;
-    return bytes;
-}
-
 /// Whether every chunk is whole and its checksum holds, up to the last one. The decoder checks none of
 /// this, and would read a damaged picture as another.
 bool IsIntact(std::string_view all) {
@@ -93,9 +85,13 @@ Pixel Average(Pixel p, Pixel q, Pixel r, Pixel s) {
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(const std::filesystem::path& png) {
+    const std::optional<std::string> file = AssetFiles::Read(png);
+    if (!file) return std::nullopt;
     Vec2i size{};
     const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
-        stbi_load(png.c_str(), &size.x, &size.y, nullptr, STBI_rgb_alpha), stbi_image_free);
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file->data()), static_cast<int>(file->size()),
+                              &size.x, &size.y, nullptr, STBI_rgb_alpha),
+        stbi_image_free);
     if (!bytes) return std::nullopt;
     Bitmap bitmap(size);
     std::memcpy(static_cast<void*>(bitmap.pixels.data()), bytes.get(), bitmap.pixels.size() * sizeof(Pixel));
@@ -137,18 +133,18 @@ Bitmap Bitmap::WithGutter() const {
 std::optional<Vec2i> ReadPngSize(const std::filesystem::path& png) {
     // The signature, and the header chunk that follows it.
     constexpr std::size_t kHeaderBytes = 33;
-    std::array<char, kHeaderBytes> header{};
-    if (!std::ifstream(png, std::ios::binary).read(header.data(), header.size())) return std::nullopt;
+    const std::optional<std::string> header = AssetFiles::ReadStart(png, kHeaderBytes);
+    if (!header) return std::nullopt;
     Vec2i size{};
-    const auto* data = reinterpret_cast<const stbi_uc*>(header.data());
-    if (stbi_info_from_memory(data, static_cast<int>(header.size()), &size.x, &size.y, nullptr) == 0)
+    const auto* data = reinterpret_cast<const stbi_uc*>(header->data());
+    if (stbi_info_from_memory(data, static_cast<int>(header->size()), &size.x, &size.y, nullptr) == 0)
         return std::nullopt;
     if (size.x > kMaxPictureSide || size.y > kMaxPictureSide) return std::nullopt;
     return size;
 }
 
 bool IsWholePng(const std::filesystem::path& png) {
-    const std::optional<std::string> bytes = ReadFile(png);
+    const std::optional<std::string> bytes = AssetFiles::Read(png);
     return bytes && IsIntact(*bytes);
 }
 

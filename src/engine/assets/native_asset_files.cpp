@@ -1,0 +1,17 @@
+#include "engine/assets/asset_files.h"
+
+namespace Engine::AssetFiles {
+
+std::optional<std::string> Read(const std::filesystem::path& file) {
+    return DiskFiles::Read(file);
+}
+
+std::optional<std::string> ReadStart(const std::filesystem::path& file, std::size_t count) {
+    return DiskFiles::ReadStart(file, count);
+}
+
+std::vector<std::filesystem::path> Below(const std::filesystem::path& folder) {
+    return DiskFiles::Below(folder);
+}
+
+}  // namespace Engine::AssetFiles
