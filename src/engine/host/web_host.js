@@ -118,8 +118,11 @@ mergeInto(LibraryManager.library, {
   // The page may have made the device's number format while the files downloaded, as the first one that a page
   // makes takes a while.
   web_host_decimal_separator: function() {
+    // The page may have found it already, on another thread.
+    var found = Module['decimalSeparator'] && Module['decimalSeparator'].value;
+    if (found) return found.charCodeAt(0);
     try {
-      var parts = (Module['numberFormat'] || new Intl.NumberFormat()).formatToParts(1.5);
+      var parts = new Intl.NumberFormat().formatToParts(1.5);
       for (var i = 0; i < parts.length; ++i) {
         if (parts[i].type === 'decimal') return parts[i].value.charCodeAt(0);
       }
