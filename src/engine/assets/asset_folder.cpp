@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 std::vector<std::uint8_t> AssetFile::ReadBytes() const {
     const std::optional<std::string> bytes = AssetFiles::Read(path);
     if (!bytes) return {};
-    return {bytes->begin(), bytes->end()};
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    return {data, data + bytes->size()};
 }
 
 std::vector<AssetFile> AssetFolder::List(std::string_view folder, std::string_view extension) const {

@@ -47,8 +47,15 @@ const Package* ThePackage() {
 }
 
 const std::span<const std::uint8_t>* Find(const fs::path& file) {
-    const auto found = ThePackage()->find(file.lexically_normal().generic_string());
-    return found == ThePackage()->end() ? nullptr : &found->second;
+    const Package& package = *ThePackage();
+    // The paths that the game makes are plain already; making one plain takes longer than finding it.
+    auto found = package.find(file.native());
+    if (found == package.end()) found = package.find(file.lexically_normal().generic_string());
+    return found == package.end() ? nullptr : &found->second;
+}
+
+std::string Copy(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace
@@ -57,14 +64,14 @@ std::optional<std::string> Read(const fs::path& file) {
     if (!ThePackage()) return DiskFiles::Read(file);
     const auto* bytes = Find(file);
     if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    return Copy(*bytes);
 }
 
 std::optional<std::string> ReadStart(const fs::path& file, std::size_t count) {
     if (!ThePackage()) return DiskFiles::ReadStart(file, count);
     const auto* bytes = Find(file);
     if (!bytes || bytes->size() < count) return std::nullopt;
-    return std::string(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(count));
+    return Copy(bytes->first(count));
 }
 
 std::vector<fs::path> Below(const fs::path& folder) {
