@@ -2,8 +2,7 @@
 # build/web, apart from the build tree, so that the folder holds nothing but what is served.
 set(web_site ${CMAKE_SOURCE_DIR}/build/web)
 set(web_sources ${CMAKE_SOURCE_DIR}/web)
-set(web_libraries ${CMAKE_SOURCE_DIR}/src/engine/host/web_host.js ${CMAKE_SOURCE_DIR}/src/engine/storage/web_save_disk.js
-    ${CMAKE_SOURCE_DIR}/src/engine/assets/web_asset_files.js)
+set(web_libraries ${CMAKE_SOURCE_DIR}/src/engine/host/web_host.js ${CMAKE_SOURCE_DIR}/src/engine/storage/web_save_disk.js)
 
 set_target_properties(dumbwaiter PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${web_site})
 list(TRANSFORM web_libraries PREPEND "SHELL:--js-library " OUTPUT_VARIABLE library_options)
