@@ -57,11 +57,8 @@ void AssetFolder::ParseAhead() {
         constexpr unsigned kMaxThreads = 4;
         if (!ahead.empty()) return;
         std::vector<std::pair<fs::path, fs::path>> files;  // Below the root, and whole.
-        std::error_code absent;
-        for (const auto& entry : fs::recursive_directory_iterator(
-                 root, fs::directory_options::follow_directory_symlink, absent)) {
-            if (entry.path().extension() == ".yaml")
-                files.emplace_back(entry.path().lexically_relative(root), entry.path());
+        for (const fs::path& path : AssetFiles::Below(root)) {
+            if (path.extension() == ".yaml") files.emplace_back(path.lexically_relative(root), path);
         }
         // The files at the root first, as the project's settings are read before anything else.
         std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {

@@ -115,10 +115,9 @@ mergeInto(LibraryManager.library, {
     if (navigator.vibrate && (!activation || activation.hasBeenActive)) navigator.vibrate(milliseconds);
   },
 
-  // The page may have made the device's number format while the files downloaded, as the first one that a page
-  // makes takes a while.
+  // The page may have found it already, on another thread while the files downloaded, as the first number format
+  // that a page makes takes a while.
   web_host_decimal_separator: function() {
-    // The page may have found it already, on another thread.
     var found = Module['decimalSeparator'] && Module['decimalSeparator'].value;
     if (found) return found.charCodeAt(0);
     try {
