@@ -50,12 +50,17 @@ void CheckIntegrity(Sqlite::Connection& connection) {
     if (!check.Step() || check.Text(0) != "ok") throw Sqlite::Error(SQLITE_CORRUPT, "integrity check failed");
 }
 
-/// Another table of that name may read well and yet refuse every write, or change what it is given.
-void RejectForeignTable(Sqlite::Connection& connection) {
+/// Another program's database would have our table written into it, and another table of that name may read
+/// well and yet refuse every write, or change what it is given. Only an empty database may become a save.
+void RejectForeignTables(Sqlite::Connection& connection) {
     Sqlite::Statement table(connection, "SELECT type, sql FROM sqlite_master WHERE name = 'kv'");
-    if (table.Step() && (table.Text(0) != "table" || table.Text(1) != kTableSql)) {
-        throw Sqlite::Error(SQLITE_ERROR, "kv is not the table of a save");
+    if (table.Step()) {
+        if (table.Text(0) != "table" || table.Text(1) != kTableSql)
+            throw Sqlite::Error(SQLITE_ERROR, "kv is not the table of a save");
+        return;
     }
+    Sqlite::Statement others(connection, "SELECT 1 FROM sqlite_master LIMIT 1");
+    if (others.Step()) throw Sqlite::Error(SQLITE_ERROR, "the database holds no save");
 }
 
 SaveValues ReadAll(Sqlite::Connection& connection) {
@@ -173,13 +178,14 @@ void SaveFile::Open(SaveValues& values) {
     // Closing folds the journal into the database, which must not happen to a damaged one.
     sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity(connection);
+    // Before the journal mode, which is written into the file's header.
+    RejectForeignTables(connection);
     // Only a file made here is written to before the commits. It holds nothing that a crash could lose, so
     // its making need not wait for the disk: one torn by a power cut is found damaged at the next launch.
     connection.Execute("PRAGMA synchronous = OFF");
     connection.Execute(SaveDisk::JournalMode());
     connection.Execute(kCreateTable);
     connection.Execute(SaveDisk::Synchronous());
-    RejectForeignTable(connection);
     values = ReadAll(connection);
     sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 

@@ -201,9 +201,9 @@ TEST_F(SaveStoreTest, EachDamagedSaveIsKeptUnderANameOfItsOwn) {
     store->SetInt("coins", 10);
     store.reset();
     const std::string sound = Contents(file);
-    const auto reshaped = [&](const char* table) {
+    const auto reshaped = [&](const std::string& sql) {
         folder.Write("save.db", sound);
-        Execute((std::string("DROP TABLE kv; CREATE TABLE kv") + table).c_str());
+        Execute(("DROP TABLE kv; " + sql).c_str());
         return Contents(file);
     };
     const std::vector<std::string> damaged{
@@ -213,10 +213,12 @@ TEST_F(SaveStoreTest, EachDamagedSaveIsKeptUnderANameOfItsOwn) {
         std::string(sound).replace(kPageSize, 64, 64, '\xff'),
         std::string(sound).replace(sound.rfind("coins"), 5, "c0ins"),
         std::string(sound).replace(kWriteVersionOffset, 1, 1, '\xff'),
-        reshaped("(other)"),
+        reshaped("CREATE TABLE kv(other)"),
+        // Another program's database, which a table of ours would be written into.
+        reshaped("CREATE TABLE scores(name, points)"),
         // These read well, but refuse or change the writes.
-        reshaped("(key INTEGER PRIMARY KEY, value)"),
-        reshaped("(key TEXT PRIMARY KEY, value INTEGER)"),
+        reshaped("CREATE TABLE kv(key INTEGER PRIMARY KEY, value)"),
+        reshaped("CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER)"),
     };
 
     for (const std::string& bytes : damaged) {
