@@ -55,6 +55,7 @@ set(site_script ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake)
 add_custom_command(OUTPUT ${web_site}/index.html ${web_site}/sw.js
     COMMAND ${CMAKE_COMMAND} -DSOURCES=${web_sources} -DSITE=${web_site} -DPACKAGE_FILES=${package_files}
             "-DSTATIC_FILES=${static_files}" -P ${site_script}
-    DEPENDS dumbwaiter ${package} ${static_files} ${web_sources}/index.html.in ${web_sources}/sw.js.in ${site_script}
+    DEPENDS dumbwaiter ${package} ${static_files} ${web_sources}/index.html.in ${web_sources}/loader.js
+            ${web_sources}/sw.js.in ${site_script}
     COMMENT "Page and service worker" VERBATIM)
 add_custom_target(web_site ALL DEPENDS ${web_site}/index.html ${web_site}/sw.js)

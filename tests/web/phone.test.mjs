@@ -26,7 +26,7 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
 
   const launched = async (scene) => {
     const up = await game.waitFor(async () => (await game.ask()).scene === scene, kLaunchMs);
-    const error = await page.$eval('#launch-error', (element) => element.textContent).catch(() => '');
+    const error = await page.$eval('#cover-text', (element) => element.textContent).catch(() => '');
     assert.ok(up, `the ${scene} scene did not start${error ? `: ${error}` : ''}`);
   };
 

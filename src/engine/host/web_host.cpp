@@ -8,6 +8,7 @@
 #include "engine/audio/openal_output.h"
 #include "engine/host/make_host.h"
 #include "engine/host/pulse.h"
+#include "engine/host/web_canvas.h"
 
 // The page's side of the host, in web_host.js.
 extern "C" {
@@ -18,12 +19,11 @@ void web_host_keep_awake(int keepAwake);
 void web_host_start_sound_on_gesture();
 void web_host_vibrate(int milliseconds);
 int web_host_decimal_separator();
+int web_host_take_context();
 }
 
 namespace Engine {
 namespace {
-
-constexpr const char* kCanvas = "#canvas";
 
 /// What `web_host_measure` writes, in CSS pixels.
 struct PageMeasure {
@@ -39,19 +39,9 @@ PageMeasure MeasurePage() {
     return {{page[0], page[1]}, page[2], page[3], page[4], page[5], page[6]};
 }
 
-int CreateContext() {
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    attributes.alpha = EM_FALSE;
-    attributes.depth = EM_FALSE;
-    attributes.stencil = EM_FALSE;
-    attributes.antialias = EM_FALSE;
-    // The game draws with WebGL 2's own features alone, and enabling every extension that the browser offers
-    // takes longer than making the context.
-    attributes.enableExtensionsByDefault = EM_FALSE;
-    attributes.majorVersion = 2;
-    attributes.minorVersion = 0;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+/// The page makes the game's context as it checks for WebGL 2, with the attributes that the game asks for.
+int TakeContext() {
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = web_host_take_context();
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         throw HostError("This browser cannot draw with WebGL 2");
     }
@@ -69,7 +59,7 @@ Orientation CurrentOrientation() {
 
 }  // namespace
 
-WebHost::WebHost() : context(CreateContext()) {
+WebHost::WebHost() : context(TakeContext()) {
     // The page may have sized the canvas already, while the game's files downloaded.
     emscripten_get_canvas_element_size(kCanvas, &canvasSize.x, &canvasSize.y);
     Fit();

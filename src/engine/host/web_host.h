@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-/// A page in a browser: the canvas `#canvas` with a WebGL 2 context, sized to the page at the device's
-/// pixel ratio. Only one exists at a time.
+/// A page in a browser: its canvas with the WebGL 2 context that the page made, sized to the page at the
+/// device's pixel ratio. Only one exists at a time.
 class WebHost final : public Host {
 public:
     /// Throws `HostError` when the browser has no WebGL 2.

@@ -1,5 +1,9 @@
-// The page's side of the web host: measures, wake lock, sound, rumble and the page's own messages.
+// The page's side of the web host: the page's canvas and context, measures, wake lock, sound, rumble and the
+// page's own messages. The page hands over its canvas as `Module.canvas`; the program's calls name it
+// `!canvas` (web_canvas.h).
 mergeInto(LibraryManager.library, {
+  $WebHost__deps: ['$specialHTMLTargets'],
+  $WebHost__postset: 'specialHTMLTargets["!canvas"] = Module["canvas"];',
   $WebHost: {
     safeAreaProbe: null,
     wantsAwake: false,
@@ -49,9 +53,23 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The page made the game's context as it checked for WebGL 2, with the attributes that the game asks for; the
+  // program takes it over. It uses WebGL 2's own features alone, and enabling every extension that the browser
+  // offers takes longer than making the context.
+  web_host_take_context__deps: ['$WebHost', '$GL'],
+  web_host_take_context: function() {
+    var context = Module['canvas'].getContext('webgl2');
+    if (!context) return 0;
+    var attributes = context.getContextAttributes();
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.enableExtensionsByDefault = false;
+    return GL.registerContext(context, attributes);
+  },
+
   web_host_measure__deps: ['$WebHost'],
   web_host_measure: function(page) {
-    var canvas = document.getElementById('canvas');
+    var canvas = Module['canvas'];
     var box = canvas.getBoundingClientRect();
     var insets = WebHost.probe();
     var values = [box.width, box.height, window.devicePixelRatio || 1, parseFloat(insets.paddingTop),
@@ -115,28 +133,15 @@ mergeInto(LibraryManager.library, {
     if (navigator.vibrate && (!activation || activation.hasBeenActive)) navigator.vibrate(milliseconds);
   },
 
-  // The page may have found it already, on another thread while the files downloaded, as the first number format
-  // that a page makes takes a while.
+  // The page finds it, on another thread while the files download, as the first number format that a page makes
+  // takes a while.
   web_host_decimal_separator: function() {
-    var found = Module['decimalSeparator'] && Module['decimalSeparator'].value;
-    if (found) return found.charCodeAt(0);
-    try {
-      var parts = new Intl.NumberFormat().formatToParts(1.5);
-      for (var i = 0; i < parts.length; ++i) {
-        if (parts[i].type === 'decimal') return parts[i].value.charCodeAt(0);
-      }
-    } catch (error) {
-    }
-    return 46;
+    var separator = Module['decimalSeparator'] ? Module['decimalSeparator']() : '.';
+    return separator.charCodeAt(0) || 46;
   },
 
   web_host_show_error: function(text) {
-    var message = UTF8ToString(text);
-    var element = document.getElementById('launch-error');
-    if (element) {
-      element.textContent = message;
-      element.hidden = false;
-    }
-    document.body.dataset.state = 'failed';
+    // A page of its own, as a benchmark's, may have no cover: the log has the message too.
+    if (Module['cover']) Module['cover']['show']('failed', UTF8ToString(text));
   },
 });

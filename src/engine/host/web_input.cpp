@@ -5,12 +5,13 @@
 
 #include <emscripten/html5.h>
 
+#include "engine/host/web_canvas.h"
+
 namespace Engine {
 namespace {
 
 using Action = PointerInput::Action;
 
-constexpr const char* kCanvas = "#canvas";
 constexpr unsigned short kLeftButton = 0;
 constexpr unsigned short kRightButton = 2;
 

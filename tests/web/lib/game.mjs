@@ -17,7 +17,7 @@ function installAsk() {
     } catch {
       return { scene: null };
     }
-    const canvas = document.getElementById('canvas');
+    const canvas = window.Module.canvas;
     const box = canvas.getBoundingClientRect();
     const [width, height] = answer.window ?? [1, 1];
     const toPage = (point) => point && [box.left + (point[0] * box.width) / width, box.top + ((height - point[1]) * box.height) / height];

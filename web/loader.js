@@ -1,0 +1,345 @@
+// The page's loader: it downloads the program and the game's files, shows how far they have come, checks what
+// the game needs of the browser, prepares the canvas and hands all of it to the program's script. The build
+// writes in the built files' names and sizes, and writes this script into the page itself, so that nothing
+// stands between the page's arrival and the downloads.
+//
+// The order is the launch's speed, and each step waits for nothing that it does not need:
+// 1. The downloads start first; the program compiles as it arrives.
+// 2. The browser is checked meanwhile: WebGL 2, by making the game's own context, then WebAssembly's
+//    exceptions. Without either the page says why and goes no further.
+// 3. The canvas is sized in device pixels, which takes a while, while the files come.
+// 4. The decimal separator is found on another thread, as the first number format takes a while too.
+// 5. The program's script runs with the page's hooks in `Module`; the program starts once it and both
+//    downloads are in.
+// 6. After the first frame is shown, the service worker is registered: its copies of every file would
+//    compete with the launch.
+(function() {
+  'use strict';
+
+  // The context's attributes; the program takes over the context that the page makes with them.
+  var kContextAttributes = {alpha: false, depth: false, stencil: false, antialias: false};
+  var kProgram = {name: '@PROGRAM_FILE@', bytes: @PROGRAM_BYTES@};
+  var kPackage = {name: '@PACKAGE_FILE@', bytes: @PACKAGE_BYTES@, files: @PACKAGE_FILES@};
+  var kScript = '@SCRIPT_FILE@';
+  // The module of one function that holds an empty try block: it validates where WebAssembly has exceptions.
+  var kTryBlock = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 7, 1, 5, 0, 6, 64, 11, 11];
+  var kCutShort = 'The download was cut short: check the connection and reload';
+  var kNewVersion = 'A new version is ready: it starts at the next launch';
+
+  var body = document.body;
+  var canvas = document.getElementById('canvas');
+  var cover = makeCover();
+  var notice = makeNotice(document.getElementById('notice'));
+  var hasStarted = false;
+
+  // 1. Downloads.
+
+  // A download that fails says so at once, not only once the program's script asks for it.
+  function startDownloads(progress) {
+    var downloads = {program: downloadProgram(progress), package: downloadPackage(progress)};
+    Promise.all([downloads.program, downloads.package]).catch(function(error) { cover.show('failed', error.message); });
+    return downloads;
+  }
+
+  // The program compiles as it arrives; its response names its own type, as that needs, whatever type the
+  // host gave it.
+  function downloadProgram(progress) {
+    return fetch(kProgram.name).then(function(response) {
+      if (!response.ok) throw failedDownload(kProgram, response.status + ' ' + response.statusText);
+      if (!response.body || !WebAssembly.compileStreaming) {
+        return response.arrayBuffer().then(function(buffer) {
+          progress.arrived(kProgram, buffer.byteLength);
+          return WebAssembly.compile(buffer);
+        });
+      }
+      countBytes(response.clone(), progress);
+      return WebAssembly.compileStreaming(new Response(response.body, {headers: {'Content-Type': 'application/wasm'}}));
+    }).then(function(module) {
+      progress.arrived(kProgram, kProgram.bytes);
+      return module;
+    }, function(error) {
+      // A program that arrived in part does not compile, and the reason is the connection.
+      throw progress.isShort(kProgram) ? cutShort() : error;
+    });
+  }
+
+  // Counts a copy of the response's bytes as they pass, and drops them.
+  function countBytes(response, progress) {
+    var reader = response.body.getReader();
+    var count = 0;
+    function read() {
+      return reader.read().then(function(step) {
+        if (step.done) return;
+        count += step.value.length;
+        progress.arrived(kProgram, count);
+        return read();
+      });
+    }
+    read().catch(function() {});
+  }
+
+  // The browser gathers the game's files itself, which leaves the page free while they come. A package that
+  // is not the size that was built would fail deep in the program, so it is turned back here.
+  function downloadPackage(progress) {
+    return new Promise(function(resolve, reject) {
+      var request = new XMLHttpRequest();
+      request.open('GET', kPackage.name);
+      request.responseType = 'arraybuffer';
+      request.onprogress = function(event) { progress.arrived(kPackage, event.loaded); };
+      request.onload = function() {
+        if (request.status !== 200) reject(failedDownload(kPackage, request.status + ' ' + request.statusText));
+        else if (request.response.byteLength !== kPackage.bytes) reject(cutShort());
+        else resolve(request.response);
+      };
+      request.onerror = function() {
+        reject(progress.isShort(kPackage) ? cutShort() : failedDownload(kPackage, 'no answer'));
+      };
+      request.send();
+    }).then(function(buffer) {
+      progress.arrived(kPackage, kPackage.bytes);
+      return buffer;
+    });
+  }
+
+  function failedDownload(file, reason) {
+    return new Error('The game could not be loaded (' + file.name + ': ' + reason + '): check the connection and reload.');
+  }
+
+  function cutShort() {
+    return new Error(kCutShort);
+  }
+
+  // The loading bar: the downloads' sizes are written in as the site is built, as a host that compresses them
+  // gives no other way to know.
+  function makeProgress() {
+    var bar = document.querySelector('.bar');
+    var fill = document.getElementById('progress');
+    var loaded = new Map([[kProgram, 0], [kPackage, 0]]);
+    return {
+      arrived: function(file, bytes) {
+        loaded.set(file, bytes);
+        var done = 0;
+        loaded.forEach(function(bytes) { done += bytes; });
+        var fraction = Math.min(done / (kProgram.bytes + kPackage.bytes), 1);
+        fill.style.width = (fraction * 100).toFixed(1) + '%';
+        bar.setAttribute('aria-valuenow', Math.round(fraction * 100));
+      },
+      // Some bytes came, but not all.
+      isShort: function(file) { return loaded.get(file) > 0 && loaded.get(file) !== file.bytes; },
+    };
+  }
+
+  // 2. The browser's capabilities.
+
+  function checkBrowser() {
+    if (!canvas.getContext('webgl2', kContextAttributes)) {
+      cover.show('unsupported', 'This browser cannot draw with WebGL 2, which the game needs: try another browser, or a newer one.');
+      return false;
+    }
+    if (!WebAssembly.validate(new Uint8Array(kTryBlock))) {
+      cover.show('unsupported', 'This browser is too old for the game: try another browser, or a newer one.');
+      return false;
+    }
+    return true;
+  }
+
+  // 3. The canvas gets the size that the game would give it: the page's size in device pixels.
+  function sizeCanvas() {
+    var box = canvas.getBoundingClientRect();
+    canvas.width = Math.max(Math.round(box.width * (window.devicePixelRatio || 1)), 1);
+    canvas.height = Math.max(Math.round(box.height * (window.devicePixelRatio || 1)), 1);
+  }
+
+  // 4. The separator, on another thread while the files download: the page's own thread stays free to take
+  // them in. The program asks for it when it needs it, and finds it here at once if the thread has answered.
+
+  // Its text is the other thread's script too, so it names nothing outside itself.
+  function findDecimalSeparator() {
+    try {
+      var parts = new Intl.NumberFormat().formatToParts(1.5);
+      for (var i = 0; i < parts.length; ++i) {
+        if (parts[i].type === 'decimal') return parts[i].value;
+      }
+    } catch (error) {
+      // A point, then.
+    }
+    return '.';
+  }
+
+  function findSeparatorMeanwhile() {
+    var found = null;
+    if (typeof Worker !== 'undefined') {
+      var finder = new Worker(URL.createObjectURL(new Blob(
+        ['postMessage((' + findDecimalSeparator.toString() + ')());'], {type: 'text/javascript'})));
+      finder.onmessage = function(event) { found = event.data; finder.terminate(); };
+      finder.onerror = function() { finder.terminate(); };
+    }
+    return function() {
+      if (found === null) found = findDecimalSeparator();
+      return found;
+    };
+  }
+
+  // 5. The program's hooks. The program's script runs at once, and the program starts once it and the game's
+  // files are in. The files stay one package, which the program takes over as it first reads one, with the
+  // list of where each lies.
+
+  function startProgram(downloads, decimalSeparator) {
+    window.Module = {
+      canvas: canvas,
+      notice: notice,
+      cover: cover,
+      decimalSeparator: decimalSeparator,
+      instantiateWasm: function(imports, receive) {
+        instantiate(downloads, imports, receive);
+        return {};
+      },
+      print: function(text) { console.log(text); },
+      printErr: function(text) { (/^error: /.test(text) ? console.error : console.warn)(text); },
+      onAbort: function(reason) { cover.show('failed', 'The game has stopped: ' + reason); },
+      postRun: [afterFirstFrame],
+    };
+    runScript(kScript).catch(function() {
+      cover.show('failed', 'The game could not be loaded: check the connection and reload.');
+    });
+  }
+
+  function instantiate(downloads, imports, receive) {
+    Promise.all([downloads.program, downloads.package]).then(function(ready) {
+      window.Module.assets = {buffer: ready[1], files: kPackage.files};
+      WebAssembly.instantiate(ready[0], imports).then(function(instance) { receive(instance, ready[0]); },
+        function(error) { cover.show('failed', 'The game could not start: ' + error.message); });
+    }, function() {
+      // Said already, as the download failed.
+    });
+  }
+
+  function runScript(name) {
+    return new Promise(function(resolve, reject) {
+      var script = document.createElement('script');
+      script.src = name;
+      script.onload = resolve;
+      script.onerror = function() { reject(new Error(name)); };
+      body.appendChild(script);
+    });
+  }
+
+  // The first frame is drawn at the next display frame; the loading cover goes once it shows.
+  function afterFirstFrame() {
+    if (body.dataset.state === 'failed') return;
+    requestAnimationFrame(function() {
+      requestAnimationFrame(function() {
+        if (body.dataset.state === 'failed') return;
+        hasStarted = true;
+        document.getElementById('loading').hidden = true;
+        if (body.dataset.state === 'loading') body.dataset.state = 'running';
+        keepForOffline();
+      });
+    });
+  }
+
+  // 6. Once it runs, the game plays offline too. A new version, once its worker holds every one of its files,
+  // starts at the next launch.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').then(watchForNewVersion, function(error) {
+      console.info('The game will not play offline:', error.message);
+    });
+  }
+
+  function watchForNewVersion(registration) {
+    registration.addEventListener('updatefound', function() {
+      var incoming = registration.installing;
+      // The first worker of all is no new version.
+      if (!incoming || !navigator.serviceWorker.controller) return;
+      incoming.addEventListener('statechange', function() {
+        if (incoming.state === 'activated') notice.show('new-version', kNewVersion);
+      });
+    });
+  }
+
+  // The page's own elements.
+
+  // One line at the top of the screen that never blocks play. Several may be set at once, each under its
+  // own key; the one shown last that is still set is the one that shows.
+  function makeNotice(element) {
+    var lines = [];
+    function showLast() {
+      var last = lines[lines.length - 1];
+      element.textContent = last ? last.text : '';
+      element.hidden = !last;
+    }
+    function hide(key) {
+      lines = lines.filter(function(line) { return line.key !== key; });
+      showLast();
+    }
+    return {
+      show: function(key, text) {
+        hide(key);
+        lines.push({key: key, text: text});
+        showLast();
+      },
+      hide: hide,
+    };
+  }
+
+  // A cover over the whole game with a sentence and, if given, one button. `state` goes to the body's
+  // `data-state`; hiding the cover brings back the game, or the loading bar while the game is not yet in.
+  function makeCover() {
+    var element = document.getElementById('cover');
+    var text = document.getElementById('cover-text');
+    var button = document.getElementById('cover-button');
+    return {
+      show: function(state, sentence, action) {
+        document.getElementById('loading').hidden = true;
+        text.textContent = sentence;
+        button.hidden = !action;
+        button.textContent = action ? action.label : '';
+        button.onclick = action ? action.press : null;
+        element.hidden = false;
+        if (body.dataset.state !== state) body.dataset.state = state;
+      },
+      hide: function() {
+        element.hidden = true;
+        document.getElementById('loading').hidden = hasStarted;
+        body.dataset.state = hasStarted ? 'running' : 'loading';
+      },
+    };
+  }
+
+  // A touch reaches the game and does nothing else: it neither scrolls, zooms nor acts as a mouse, except on
+  // the cover's button, which it presses. The browser sends some touches that can no longer be cancelled, and
+  // warns of each attempt, so those are left alone.
+  function keepTouchesForTheGame() {
+    ['contextmenu', 'selectstart', 'dragstart', 'gesturestart'].forEach(function(name) {
+      document.addEventListener(name, function(event) { event.preventDefault(); });
+    });
+    ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(name) {
+      document.addEventListener(name, function(event) {
+        if (event.cancelable && event.target.tagName !== 'BUTTON') event.preventDefault();
+      }, {passive: false});
+    });
+  }
+
+  // An error that nothing caught while the game loads would leave the loading bar up for ever.
+  function failLaunchOnUncaughtErrors() {
+    function fail(reason) {
+      if (body.dataset.state !== 'loading') return;
+      cover.show('failed', 'The game could not start: ' + (reason && reason.message ? reason.message : String(reason)));
+    }
+    window.addEventListener('error', function(event) { fail(event.error || event.message); });
+    window.addEventListener('unhandledrejection', function(event) { fail(event.reason); });
+  }
+
+  function launch() {
+    var progress = makeProgress();
+    var downloads = startDownloads(progress);
+    failLaunchOnUncaughtErrors();
+    keepTouchesForTheGame();
+    if (!checkBrowser()) return;
+    sizeCanvas();
+    startProgram(downloads, findSeparatorMeanwhile());
+  }
+
+  launch();
+})();
