@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries of the web build with Emscripten from Debian's source packages, the same versions whose
 # headers the desktop build uses, and keeps them in the user's cache, one folder for each set of package versions,
-# build flags and recipe. A folder once built is never rebuilt.
+# compiler, build flags and recipe. A folder once built is never rebuilt.
 #
 #   tools/web_deps.sh           build what is missing and print the folder
 #   tools/web_deps.sh --prefix  print the folder only, built or not
@@ -16,8 +16,10 @@ sources=(freetype:libfreetype-dev yaml-cpp:libyaml-cpp-dev box2d:libbox2d-dev
 headers=(glm:libglm-dev fmt:libfmt-dev spdlog:libspdlog-dev)
 
 # WebAssembly's own exceptions and long jumps, as the game is built: the script-based ones pass every call that
-# may throw through the page's script, which was a sixth of the launch.
-cflags="-O2 -DNDEBUG -fwasm-exceptions -sSUPPORT_LONGJMP=wasm"
+# may throw through the page's script, which was a sixth of the launch. The web preset holds them for both.
+web_flags=$(node -p 'JSON.parse(require("fs").readFileSync(process.argv[1])).configurePresets
+    .find(preset => preset.name === "web").environment.WEB_FLAGS' "$(dirname "$0")/../CMakePresets.json")
+cflags="-O2 -DNDEBUG $web_flags"
 # One thread: the page runs from any static host, without shared memory. Extensions the game does not use are left
 # out; the rest matches the desktop library.
 sqlite_flags="-DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_SECURE_DELETE -DSQLITE_USE_URI=1
@@ -25,17 +27,31 @@ sqlite_flags="-DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_SECURE
     -DSQLITE_MAX_VARIABLE_NUMBER=250000"
 jobs=${WEB_DEPS_JOBS:-8}
 
-installed_version() {
-    dpkg-query -W -f '${source:Version}' "$1" 2>/dev/null || {
+installed_version() { # package, field (the version of its source package unless given): the installed one's
+    dpkg-query -W -f "\${${2:-source:Version}}" "$1" 2>/dev/null || {
         echo "$1 is not installed; run tools/install_packages.sh" >&2
         exit 1
     }
 }
 
+# The compiler, with each package it runs on as dpkg lists them: its clang, LLVM, binaryen and the rest.
+compiler_versions() {
+    local depends depend package
+    echo "emscripten=$(installed_version emscripten Version)"
+    IFS=, read -ra depends <<<"$(installed_version emscripten Depends)"
+    for depend in "${depends[@]}"; do # the first installed of its alternatives, without version or architecture
+        # shellcheck disable=SC2013 # words, not lines
+        for package in $(sed -E 's/\([^)]*\)//g; s/:[a-z0-9]+//g; s/\|/ /g' <<<"$depend"); do
+            dpkg-query -W -f "$package=\${Version}\n" "$package" 2>/dev/null && break
+        done
+    done
+}
+
 versions=""
-for entry in "${sources[@]}" "${headers[@]}" emscripten:emscripten; do
+for entry in "${sources[@]}" "${headers[@]}"; do
     versions+="${entry%%:*}=$(installed_version "${entry#*:}")"$'\n'
 done
+versions+=$(compiler_versions)$'\n'
 key=$(printf '%s\n%s\n%s\n' "$versions" "$cflags $sqlite_flags" "$(sha256sum <"$0")" | sha256sum | cut -c1-16)
 prefix=$cache/$key
 
