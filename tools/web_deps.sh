@@ -73,44 +73,15 @@ if [[ -e $prefix/versions.txt ]]; then # another run built it meanwhile
     exit
 fi
 
-as_root=()
-if ((EUID != 0)); then
-    command -v sudo >/dev/null || {
-        echo "Building the web libraries needs Debian's source packages; ask an administrator for a deb-src entry" >&2
-        exit 1
-    }
-    as_root=(sudo)
-fi
-
-# A deb-src entry for each suite of this release that the machine installs packages from, unless the sources of
-# the packages are known already.
-add_source_entries() {
-    local codename file entries=/etc/apt/sources.list.d/dumbwaiter-src
-    [[ -e $entries.sources || -e $entries.list ]] && return
-    apt-cache showsrc --only-source freetype 2>/dev/null | grep '^Version:' >/dev/null && return
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    shopt -s nullglob
-    for file in /etc/apt/sources.list.d/*.sources; do
-        awk -v codename="$codename" '
-            function flush() {
-                if (stanza != "" && types ~ /(^| )deb( |$)/ && suites ~ "(^| )" codename "([- ]|$)")
-                    printf "%s\n", stanza
-                stanza = ""; types = ""; suites = ""
-            }
-            /^[ \t]*$/ { flush(); next }
-            /^#/ { next }
-            /^Types:/ { types = $0; sub(/^Types:[ \t]*/, "", types); stanza = stanza "Types: deb-src\n"; next }
-            /^Suites:/ { suites = $0; sub(/^Suites:[ \t]*/, "", suites) }
-            { stanza = stanza $0 "\n" }
-            END { flush() }' "$file"
-    done >"$work/deb-src.sources"
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [[ -e $file ]] && sed -nE "s/^deb([ \t]+(\[[^]]*\][ \t]+)?[^ \t]+[ \t]+${codename}[- \t])/deb-src\1/p" "$file"
-    done >"$work/deb-src.list"
-    for file in "$work"/deb-src.*; do
-        [[ -s $file ]] && "${as_root[@]}" install -m 644 "$file" "$entries.${file##*.}"
-    done
-    return 0
+as_root() { # command...: runs it as root, through sudo for another user
+    if ((EUID == 0)); then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "Building the web libraries needs root for: $*; ask an administrator to run it" >&2
+        return 1
+    fi
 }
 
 fetch_sources() {
@@ -118,9 +89,8 @@ fetch_sources() {
     for entry in "${sources[@]}"; do
         wanted+=("${entry%%:*}=$(installed_version "${entry#*:}")")
     done
-    add_source_entries
     if ! apt-get source --download-only --print-uris -qq "${wanted[@]}" >/dev/null 2>&1; then
-        "${as_root[@]}" apt-get update -qq
+        as_root apt-get update -qq
     fi
     cd "$work"
     apt-get source -qq "${wanted[@]}"
@@ -270,6 +240,7 @@ mkdir -p "$stage/include" "$stage/lib"
 
 echo "Building the web libraries into $prefix" >&2
 start=$SECONDS
+"$(dirname "$0")/source_entries.py"
 timed sources fetch_sources
 # The single large source of SQLite compiles on one core while the others build.
 timed sqlite3 build_sqlite &
