@@ -1,10 +1,13 @@
 # The web page: the program's link options, the assets it preloads, and the site's other files. The site goes to
-# build/web, apart from the build tree, so that the folder holds nothing but what is served.
+# build/web, apart from the build tree, so that the folder holds nothing but what is served; the program and the
+# package are built in the build tree, and go to the site under names taken from their contents. The tests and
+# benchmarks find those names in build/web-files.json.
 set(web_site ${CMAKE_SOURCE_DIR}/build/web)
+set(web_names ${CMAKE_SOURCE_DIR}/build/web-files.json)
 set(web_sources ${CMAKE_SOURCE_DIR}/web)
 set(web_libraries ${CMAKE_SOURCE_DIR}/src/engine/host/web_host.js ${CMAKE_SOURCE_DIR}/src/engine/storage/web_save_disk.js)
 
-set_target_properties(dumbwaiter PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${web_site})
+set_target_properties(dumbwaiter PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 list(TRANSFORM web_libraries PREPEND "SHELL:--js-library " OUTPUT_VARIABLE library_options)
 target_link_options(dumbwaiter PRIVATE
     # Served by any static host: one thread and no shared memory.
@@ -25,12 +28,12 @@ set_property(TARGET dumbwaiter APPEND PROPERTY LINK_DEPENDS ${web_libraries})
 # file system, is not served.
 set(package_script ${CMAKE_BINARY_DIR}/dumbwaiter.data.js)
 set(package_files ${package_script}.metadata)
-add_custom_command(OUTPUT ${web_site}/dumbwaiter.data ${package_files}
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dumbwaiter.data ${package_files}
     COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager dumbwaiter.data --preload ${built_assets}@/assets
             --js-output=${package_script} --separate-metadata --no-node
-    WORKING_DIRECTORY ${web_site}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DEPENDS ${outputs} COMMENT "The game's files" VERBATIM)
-set(package ${web_site}/dumbwaiter.data ${package_files})
+set(package ${CMAKE_BINARY_DIR}/dumbwaiter.data ${package_files})
 
 # The home-screen icon: the game's service bell on its wallpaper.
 set(icon_art ${asset_sources}/art/ui/logo_badge.svg)
@@ -50,12 +53,12 @@ add_custom_command(OUTPUT ${web_site}/manifest.webmanifest
     DEPENDS ${web_sources}/manifest.webmanifest VERBATIM)
 add_custom_command(OUTPUT ${web_site}/dosis.otf COMMAND ${CMAKE_COMMAND} -E copy ${GAME_FONT} ${web_site}/dosis.otf VERBATIM)
 
-# The page and the service worker follow the program.
+# The parts named by their contents, the page and the service worker follow the program.
 set(site_script ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake)
-add_custom_command(OUTPUT ${web_site}/index.html ${web_site}/sw.js
-    COMMAND ${CMAKE_COMMAND} -DSOURCES=${web_sources} -DSITE=${web_site} -DPACKAGE_FILES=${package_files}
-            "-DSTATIC_FILES=${static_files}" -P ${site_script}
+add_custom_command(OUTPUT ${web_site}/index.html ${web_site}/sw.js ${web_names}
+    COMMAND ${CMAKE_COMMAND} -DSOURCES=${web_sources} -DPARTS=${CMAKE_BINARY_DIR} -DSITE=${web_site}
+            -DPACKAGE_FILES=${package_files} "-DSTATIC_FILES=${static_files}" -DNAMES=${web_names} -P ${site_script}
     DEPENDS dumbwaiter ${package} ${static_files} ${web_sources}/index.html.in ${web_sources}/loader.js
             ${web_sources}/sw.js.in ${site_script}
     COMMENT "Page and service worker" VERBATIM)
-add_custom_target(web_site ALL DEPENDS ${web_site}/index.html ${web_site}/sw.js)
+add_custom_target(web_site ALL DEPENDS ${web_site}/index.html ${web_site}/sw.js ${web_names})

@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { launchBrowser, openPhonePage } from './lib/browser.mjs';
-import { siteFolder } from './lib/folders.mjs';
+import { builtFiles, siteFolder } from './lib/folders.mjs';
 import { serveFolder } from './lib/static_server.mjs';
 
 const kDamaged = '/assets/data/grid.yaml';
@@ -18,10 +18,9 @@ let browser;
 function damagedSite() {
   const folder = mkdtempSync(join(tmpdir(), 'dumbwaiter-site-'));
   cpSync(siteFolder, folder, { recursive: true });
-  const page = readFileSync(join(folder, 'index.html'), 'utf8');
-  const files = JSON.parse(/files: (\[[\s\S]*?\])\}/.exec(page)[1]);
-  const { start } = files.find((file) => file.filename === kDamaged);
-  const packagePath = join(folder, 'dumbwaiter.data');
+  const built = builtFiles();
+  const { start } = built.packageFiles.find((file) => file.filename === kDamaged);
+  const packagePath = join(folder, built.package);
   const bytes = readFileSync(packagePath);
   bytes.write('[[[: {', start, 'latin1');
   writeFileSync(packagePath, bytes);

@@ -1,4 +1,5 @@
 // Where the web build is, and where the tests and benchmarks leave what they make.
+import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -6,3 +7,10 @@ const root = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 
 export const siteFolder = join(root, 'build/web');
 export const outputFolder = join(root, 'build/web-tests');
+
+/// The names that the build gave the site's parts, which it takes from their contents, and where each of the
+/// game's files lies in the package: { script, program, package, packageFiles: [{ filename, start, end }] }.
+/// `namesFile` is the one that the build writes beside the site, or another build's.
+export function builtFiles(namesFile = join(root, 'build/web-files.json')) {
+  return JSON.parse(readFileSync(namesFile, 'utf8'));
+}
