@@ -15,7 +15,8 @@ test: check-format all build/sanitize/build.ninja
 	ctest --preset sanitize -j $(JOBS)
 	$(MAKE) web
 	ctest --preset web
-	node --test tests/web/harness.test.mjs tests/web/damaged.test.mjs tests/web/phone.test.mjs
+	node --test tests/web/harness.test.mjs tests/web/damaged.test.mjs tests/web/cut_download.test.mjs \
+	    tests/web/phone.test.mjs
 
 balance: build/release/build.ninja
 	cmake --build --preset release --target dumbwaiter_balance

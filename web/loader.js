@@ -4,7 +4,8 @@
 // stands between the page's arrival and the downloads.
 //
 // The order is the launch's speed, and each step waits for nothing that it does not need:
-// 1. The downloads start first; the program compiles as it arrives.
+// 1. The downloads start first; the program compiles as it arrives. The files are named by their contents, and
+//    one that arrives at another size than was built is taken for a cut download.
 // 2. The browser is checked meanwhile: WebGL 2, by making the game's own context, then WebAssembly's
 //    exceptions. Without either the page says why and goes no further.
 // 3. The canvas is sized in device pixels, which takes a while, while the files come.
@@ -42,40 +43,42 @@
   }
 
   // The program compiles as it arrives; its response names its own type, as that needs, whatever type the
-  // host gave it.
+  // host gave it. A program that arrived in part does not compile, and the reason is the connection.
   function downloadProgram(progress) {
     return fetch(kProgram.name).then(function(response) {
       if (!response.ok) throw failedDownload(kProgram, response.status + ' ' + response.statusText);
       if (!response.body || !WebAssembly.compileStreaming) {
         return response.arrayBuffer().then(function(buffer) {
-          progress.arrived(kProgram, buffer.byteLength);
+          if (buffer.byteLength !== kProgram.bytes) throw cutShort();
           return WebAssembly.compile(buffer);
         });
       }
-      countBytes(response.clone(), progress);
-      return WebAssembly.compileStreaming(new Response(response.body, {headers: {'Content-Type': 'application/wasm'}}));
+      var counted = countBytes(response.clone(), progress);
+      var typed = new Response(response.body, {headers: {'Content-Type': 'application/wasm'}});
+      var compiled = WebAssembly.compileStreaming(typed);
+      return compiled.catch(function(error) {
+        return counted.then(function(bytes) { throw bytes !== kProgram.bytes ? cutShort() : error; });
+      });
     }).then(function(module) {
       progress.arrived(kProgram, kProgram.bytes);
       return module;
-    }, function(error) {
-      // A program that arrived in part does not compile, and the reason is the connection.
-      throw progress.isShort(kProgram) ? cutShort() : error;
     });
   }
 
-  // Counts a copy of the response's bytes as they pass, and drops them.
+  // Counts a copy of the response's bytes as they pass, and drops them; resolves to their number once the
+  // response has ended, whole or not.
   function countBytes(response, progress) {
     var reader = response.body.getReader();
     var count = 0;
     function read() {
       return reader.read().then(function(step) {
-        if (step.done) return;
+        if (step.done) return count;
         count += step.value.length;
         progress.arrived(kProgram, count);
         return read();
       });
     }
-    read().catch(function() {});
+    return read().catch(function() { return count; });
   }
 
   // The browser gathers the game's files itself, which leaves the page free while they come. A package that
@@ -125,7 +128,7 @@
         bar.setAttribute('aria-valuenow', Math.round(fraction * 100));
       },
       // Some bytes came, but not all.
-      isShort: function(file) { return loaded.get(file) > 0 && loaded.get(file) !== file.bytes; },
+      isShort: function(file) { return loaded.get(file) > 0 && loaded.get(file) < file.bytes; },
     };
   }
 

@@ -1,7 +1,7 @@
 // Serves a folder on a free localhost port, as any static host would: no special headers.
 import { createServer } from 'node:http';
 import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 
 const kTypes = {
@@ -17,8 +17,11 @@ const kTypes = {
   '.css': 'text/css; charset=utf-8',
 };
 
-/// Resolves to { url, close() } once the server listens.
-export async function serveFolder(root) {
+const kCutAfterMs = 200;
+
+/// Resolves to { url, close() } once the server listens. Where `cutShort(path)` is true, the connection is closed
+/// halfway through the file.
+export async function serveFolder(root, { cutShort = () => false } = {}) {
   const base = normalize(root + sep);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -32,7 +35,10 @@ export async function serveFolder(root) {
         'Content-Length': size,
         'Cache-Control': 'no-cache',
       });
-      createReadStream(file).pipe(response);
+      if (!cutShort(path)) return createReadStream(file).pipe(response);
+      // Once the first half has reached the browser.
+      const half = (await readFile(file)).subarray(0, Math.floor(size / 2));
+      response.write(half, () => setTimeout(() => response.destroy(), kCutAfterMs));
     } catch {
       respond(response, 404);
     }
