@@ -200,6 +200,13 @@
       print: function(text) { console.log(text); },
       printErr: function(text) { (/^error: /.test(text) ? console.error : console.warn)(text); },
       onAbort: function(reason) { cover.show('failed', 'The game has stopped: ' + reason); },
+      // Whatever leaves the program uncaught, from its start or from a frame, stops it.
+      quit: function(status, thrown) {
+        if (!(thrown && thrown.name === 'ExitStatus')) {
+          cover.show('failed', 'The game has stopped: ' + (thrown && thrown.message ? thrown.message : String(thrown)));
+        }
+        throw thrown;
+      },
       postRun: [afterFirstFrame],
     };
     runScript(kScript).catch(function() {

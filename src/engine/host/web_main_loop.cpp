@@ -11,6 +11,8 @@ extern "C" void web_host_show_error(const char* text);
 namespace Engine {
 namespace {
 
+constexpr const char* kUnknownError = "The game has stopped after an unexpected error: reload to play on";
+
 /// The game's frame, owned by the loop: whoever called `RunMainLoop` has returned long ago.
 std::function<bool()>& Running() {
     static std::function<bool()> frame;
@@ -22,6 +24,9 @@ void RunFrame() {
         if (Running()()) return;
     } catch (const std::exception& error) {
         ReportFatalError(error.what());
+    } catch (...) {
+        // Anything else would leave the last frame on the page, and the page would still say the game runs.
+        ReportFatalError(kUnknownError);
     }
     emscripten_cancel_main_loop();
     Running() = nullptr;
