@@ -13,7 +13,7 @@
 // 5. The program's script runs with the page's hooks in `Module`; the program starts once it and both
 //    downloads are in.
 // 6. After the first frame is shown, the service worker is registered: its copies of every file would
-//    compete with the launch.
+//    compete with the launch. A new version that it finds starts at the next launch, and the notice says so.
 (function() {
   'use strict';
 
@@ -32,6 +32,8 @@
   var cover = makeCover();
   var notice = makeNotice(document.getElementById('notice'));
   var hasStarted = false;
+  // A page that a worker gave has a build kept for offline play already.
+  var hadWorker = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
 
   // 1. Downloads.
 
@@ -200,9 +202,10 @@
       print: function(text) { console.log(text); },
       printErr: function(text) { (/^error: /.test(text) ? console.error : console.warn)(text); },
       onAbort: function(reason) { cover.show('failed', 'The game has stopped: ' + reason); },
-      // Whatever leaves the program uncaught, from its start or from a frame, stops it.
+      // Whatever leaves the program uncaught, from its start or from a frame, stops it. A failure that the
+      // page shows already is the cause.
       quit: function(status, thrown) {
-        if (!(thrown && thrown.name === 'ExitStatus')) {
+        if (body.dataset.state !== 'failed' && !(thrown && thrown.name === 'ExitStatus')) {
           cover.show('failed', 'The game has stopped: ' + (thrown && thrown.message ? thrown.message : String(thrown)));
         }
         throw thrown;
@@ -248,24 +251,27 @@
     });
   }
 
-  // 6. Once it runs, the game plays offline too. A new version, once its worker holds every one of its files,
-  // starts at the next launch.
+  // 6. Once it runs, the game plays offline too. A new version's worker takes over once it holds every one of
+  // its files, and the new version starts at the next launch; the running one is all of the old. The browser
+  // looks for a new version as the page is opened, and so does the page while it is shown.
   function keepForOffline() {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('sw.js').then(watchForNewVersion, function(error) {
+    navigator.serviceWorker.addEventListener('controllerchange', function() {
+      if (hadWorker) notice.show('new-version', kNewVersion);
+    });
+    navigator.serviceWorker.register('sw.js').then(function(registration) {
+      if (hadWorker) lookForNewVersion(registration);
+      document.addEventListener('visibilitychange', function() {
+        if (document.visibilityState === 'visible') lookForNewVersion(registration);
+      });
+    }, function(error) {
       console.info('The game will not play offline:', error.message);
     });
   }
 
-  function watchForNewVersion(registration) {
-    registration.addEventListener('updatefound', function() {
-      var incoming = registration.installing;
-      // The first worker of all is no new version.
-      if (!incoming || !navigator.serviceWorker.controller) return;
-      incoming.addEventListener('statechange', function() {
-        if (incoming.state === 'activated') notice.show('new-version', kNewVersion);
-      });
-    });
+  // Offline, there is none to find.
+  function lookForNewVersion(registration) {
+    registration.update().catch(function() {});
   }
 
   // The page's own elements.

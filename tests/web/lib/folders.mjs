@@ -5,7 +5,10 @@ import { fileURLToPath } from 'node:url';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 
+export const projectFolder = root;
 export const siteFolder = join(root, 'build/web');
+/// The site's parts as they were built, before they were named by their contents.
+export const partsFolder = join(root, 'build/wasm');
 export const outputFolder = join(root, 'build/web-tests');
 
 /// The names that the build gave the site's parts, which it takes from their contents, and where each of the

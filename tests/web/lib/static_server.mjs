@@ -1,4 +1,5 @@
-// Serves a folder on a free localhost port, as any static host would: no special headers.
+// Serves a folder on a free localhost port, as any static host would: no special headers. The folder is read at
+// each request, so that a test can publish another build into it.
 import { createServer } from 'node:http';
 import { createReadStream } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
@@ -19,9 +20,9 @@ const kTypes = {
 
 const kCutAfterMs = 200;
 
-/// Resolves to { url, close() } once the server listens. Where `cutShort(path)` is true, the connection is closed
-/// halfway through the file.
-export async function serveFolder(root, { cutShort = () => false } = {}) {
+/// Resolves to { url, close() } once the server listens. `cacheControl` is what each response says of caching,
+/// as a host would; where `cutShort(path)` is true, the connection is closed halfway through the file.
+export async function serveFolder(root, { cacheControl = 'no-cache', cutShort = () => false } = {}) {
   const base = normalize(root + sep);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -33,7 +34,7 @@ export async function serveFolder(root, { cutShort = () => false } = {}) {
       response.writeHead(200, {
         'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
         'Content-Length': size,
-        'Cache-Control': 'no-cache',
+        'Cache-Control': cacheControl,
       });
       if (!cutShort(path)) return createReadStream(file).pipe(response);
       // Once the first half has reached the browser.

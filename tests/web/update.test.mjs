@@ -1,0 +1,141 @@
+// A new build published while a player has the game kept for offline play, from a host that lets caches keep
+// every file for a year: the page says that a new version is ready, the next launch is the whole of the new
+// build, and it then plays offline.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser, openPhonePage } from './lib/browser.mjs';
+import { Game } from './lib/game.mjs';
+import { builtFiles, outputFolder, partsFolder, projectFolder, siteFolder } from './lib/folders.mjs';
+import { serveFolder } from './lib/static_server.mjs';
+
+const kLongCaching = 'public, max-age=31536000';
+const kNewVersion = 'A new version is ready: it starts at the next launch';
+const kLaunchMs = 120_000;
+const kNoticeMs = 60_000;
+/// A WebAssembly section that nothing reads: id 0, its size, then its name's length and its name.
+const kNewSection = Buffer.from([0, 11, 10, ...Buffer.from('next-build')]);
+
+/// The next build's site, written by the build's own site script from this build's parts, each changed as a
+/// new build changes them: its program by a section, its package by bytes past its files.
+function writeNextBuild(folder) {
+  const [parts, site] = [join(folder, 'parts'), join(folder, 'site')];
+  mkdirSync(parts, { recursive: true });
+  cpSync(siteFolder, site, { recursive: true });
+  for (const part of ['dumbwaiter.js', 'dumbwaiter.wasm', 'dumbwaiter.data']) {
+    cpSync(join(partsFolder, part), join(parts, part));
+  }
+  appendFileSync(join(parts, 'dumbwaiter.wasm'), kNewSection);
+  appendFileSync(join(parts, 'dumbwaiter.data'), Buffer.alloc(64));
+  const ownFiles = /^(dumbwaiter\..*|index\.html|sw\.js)$/;
+  const staticFiles = readdirSync(site).filter((name) => !ownFiles.test(name)).map((name) => join(site, name));
+  const names = join(folder, 'web-files.json');
+  execFileSync('cmake', [
+    `-DSOURCES=${join(projectFolder, 'web')}`,
+    `-DPARTS=${parts}`,
+    `-DSITE=${site}`,
+    `-DPACKAGE_FILES=${join(partsFolder, 'dumbwaiter.data.js.metadata')}`,
+    `-DSTATIC_FILES=${staticFiles.join(';')}`,
+    `-DNAMES=${names}`,
+    '-P',
+    join(projectFolder, 'cmake/web_site.cmake'),
+  ]);
+  return { site, files: builtFiles(names) };
+}
+
+function publish(from, served) {
+  rmSync(served, { recursive: true, force: true });
+  cpSync(from, served, { recursive: true });
+}
+
+/// The build's parts that the page has asked for, and the one that the page names.
+function partsInUse(page) {
+  return page.evaluate(() => ({
+    asked: [
+      ...new Set(
+        performance
+          .getEntriesByType('resource')
+          .map((entry) => new URL(entry.name).pathname.slice(1))
+          .filter((name) => name.startsWith('dumbwaiter.')),
+      ),
+    ].sort(),
+    named: document.documentElement.outerHTML.match(/dumbwaiter\.[0-9a-f]{16}\.wasm/)[0],
+  }));
+}
+
+const partsOf = (files) => ({ asked: [files.program, files.package, files.script].sort(), named: files.program });
+
+describe('an update under a long-caching host', { timeout: 10 * 60_000 }, () => {
+  let folder;
+  let served;
+  let server;
+  let browser;
+  let page;
+  let game;
+  let next;
+  const current = builtFiles();
+
+  const launched = async () => {
+    const up = await game.waitFor(async () => (await game.ask()).scene !== null, kLaunchMs);
+    const text = await page.$eval('#cover-text', (element) => element.textContent).catch(() => '');
+    assert.ok(up, `the game did not start${text ? `: ${text}` : ''}`);
+    assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
+  };
+
+  before(async () => {
+    mkdirSync(outputFolder, { recursive: true });
+    folder = mkdtempSync(join(tmpdir(), 'dumbwaiter-update-'));
+    served = join(folder, 'served');
+    publish(siteFolder, served);
+    next = writeNextBuild(join(folder, 'next'));
+    server = await serveFolder(served, { cacheControl: kLongCaching });
+    browser = await launchBrowser();
+    page = await openPhonePage(browser);
+    game = await Game.prepare(page);
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+    if (folder) rmSync(folder, { recursive: true, force: true });
+  });
+
+  test('the first launch keeps the build for offline play', async () => {
+    await page.goto(server.url);
+    await launched();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: kLaunchMs });
+    assert.deepEqual(await partsInUse(page), partsOf(current));
+  });
+
+  test('once a new build is published, the next launch says that it is ready and is all of the old', async () => {
+    publish(next.site, served);
+    await page.reload();
+    await launched();
+    const noticed = (text) => document.getElementById('notice').textContent === text;
+    await page.waitForFunction(noticed, { timeout: kNoticeMs }, kNewVersion);
+    await page.screenshot({ path: join(outputFolder, 'new-version.png') });
+    assert.deepEqual(await partsInUse(page), partsOf(current));
+  });
+
+  test('the launch after it is all of the new build', async () => {
+    await page.reload();
+    await launched();
+    assert.deepEqual(await partsInUse(page), partsOf(next.files));
+    assert.equal(await page.evaluate(() => document.getElementById('notice').hidden), true);
+  });
+
+  test('the new build plays offline', async () => {
+    await page.setOfflineMode(true);
+    await page.reload();
+    await launched();
+    assert.deepEqual(await partsInUse(page), partsOf(next.files));
+    await page.setOfflineMode(false);
+  });
+
+  test('the page logged no error', () => {
+    assert.deepEqual(page.errors, []);
+  });
+});
