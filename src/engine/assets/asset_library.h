@@ -36,6 +36,8 @@ public:
     }
 
     Asset* Find(std::string_view folder, std::string_view path) const;
+    /// Of the assets in that folder that `isKind` accepts, in order.
+    std::vector<std::string_view> Paths(std::string_view folder, bool (*isKind)(const Asset&)) const;
 
 private:
     Asset& Add(std::string_view folder, std::string path, std::unique_ptr<Asset> asset);

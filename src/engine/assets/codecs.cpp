@@ -105,11 +105,11 @@ void ReadPlain(const Reader& reader, Color& value) {
     value = {channel(24), channel(16), channel(8), channel(0)};
 }
 
-Asset* ReadAssetName(const Reader& reader, std::string_view folder) {
+Asset* ReadAssetName(const Reader& reader, std::string_view folder, bool (*isKind)(const Asset&)) {
     const auto text = reader.Text();
     if (!text) return nullptr;
     Asset* asset = AssetLibrary::Get().Find(folder, *text);
-    if (!asset) reader.FailUnknown("asset");
+    if (!asset) reader.FailUnknown("asset", AssetLibrary::Get().Paths(folder, isKind));
     return asset;
 }
 

@@ -29,7 +29,8 @@ void ReadPlain(const Reader& reader, Vec4& value);
 /// [x, y, width, height].
 void ReadPlain(const Reader& reader, Rect& value);
 void ReadPlain(const Reader& reader, Color& value);
-Asset* ReadAssetName(const Reader& reader, std::string_view folder);
+/// Reports a name that matches nothing, with the nearest of those that `isKind` accepts.
+Asset* ReadAssetName(const Reader& reader, std::string_view folder, bool (*isKind)(const Asset&));
 
 /// Any type with a `ReadPlain` overload, here or beside the type.
 template <class T>
@@ -61,7 +62,8 @@ struct Codec<E> {
 template <std::derived_from<Asset> T>
 struct Codec<T*> {
     static void Read(const Reader& reader, T*& value) {
-        Asset* asset = ReadAssetName(reader, T::kFolder);
+        Asset* asset = ReadAssetName(
+            reader, T::kFolder, [](const Asset& any) { return dynamic_cast<const T*>(&any) != nullptr; });
         value = dynamic_cast<T*>(asset);
         if (asset && !value) reader.Fail('"' + asset->Path() + "\" is not a " + ShortTypeName(typeid(T)));
     }

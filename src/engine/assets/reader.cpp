@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/fields.h"
+#include "engine/assets/nearest_name.h"
 #include "engine/assets/problems.h"
 
 namespace Engine {
@@ -20,9 +21,10 @@ public:
     }
 
     void ReportUnknownKeys() const {
+        const std::vector<std::string_view> names(unused.begin(), unused.end());
         for (const DataNode& item : map.items) {
             if (std::find(known.begin(), known.end(), &item) == known.end()) {
-                context.problems.Add(item, item.key, "unknown field");
+                context.problems.Add(item, item.key, WithNearestName("unknown field", item.key, names));
             }
         }
     }
@@ -30,7 +32,11 @@ public:
 private:
     void Visit(std::string_view name, void* value, const Type& type, bool required) override {
         const DataNode* node = map.Find(name);
-        if (node) known.push_back(node);
+        if (node) {
+            known.push_back(node);
+        } else {
+            unused.emplace_back(name);
+        }
         if (node && node->kind != DataNode::Kind::Null) {
             type.read(Reader(context, *node, name), value);
         } else if (required) {
@@ -41,6 +47,8 @@ private:
     ReadContext& context;
     const DataNode& map;
     std::vector<const DataNode*> known;
+    /// The declared fields that the map leaves out, which a misspelt key may have meant.
+    std::vector<std::string> unused;
 };
 
 }  // namespace
@@ -55,8 +63,8 @@ void Reader::Fail(std::string_view reason) const {
     context.problems.Add(node, field, reason);
 }
 
-void Reader::FailUnknown(std::string_view what) const {
-    Fail(fmt::format("no {} named \"{}\"", what, node.text));
+void Reader::FailUnknown(std::string_view what, std::span<const std::string_view> known) const {
+    Fail(WithNearestName(fmt::format("no {} named \"{}\"", what, node.text), node.text, known));
 }
 
 std::optional<std::string_view> Reader::Text() const {

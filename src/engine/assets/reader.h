@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,8 @@ public:
     bool IsNull() const { return node.kind == DataNode::Kind::Null; }
 
     void Fail(std::string_view reason) const;
-    /// Reports `no <what> named "<text>"`.
-    void FailUnknown(std::string_view what) const;
+    /// Reports `no <what> named "<text>"`, with the nearest of the `known` names when one is near.
+    void FailUnknown(std::string_view what, std::span<const std::string_view> known = {}) const;
 
     /// These report a node of the wrong kind themselves.
     std::optional<std::string_view> Text() const;

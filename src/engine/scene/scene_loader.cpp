@@ -1,11 +1,26 @@
 #include "engine/scene/scene_loader.h"
 
 #include "engine/assets/asset_library.h"
+#include "engine/assets/nearest_name.h"
 #include "engine/assets/project_settings.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 
 namespace Engine {
+namespace {
+
+/// The keys of an object that are not components.
+constexpr std::string_view kObjectFields[] = {"name",     "active", "layer",   "position",
+                                              "rotation", "scale",  "children"};
+
+template <class Map>
+std::vector<std::string_view> KeysOf(const Map& map) {
+    std::vector<std::string_view> keys;
+    for (const auto& [key, value] : map) keys.emplace_back(key);
+    return keys;
+}
+
+}  // namespace
 
 void SceneLoader::LoadAll() {
     for (const AssetFile& file : folder.List(Asset::kFolder, ".yaml")) MakeDataAsset(file);
@@ -22,7 +37,9 @@ void SceneLoader::MakeDataAsset(const AssetFile& file) {
     if (!type) return folder.problems.Add(node, "type", "is required");
     const auto factory = types.assets.find(type->text);
     if (factory == types.assets.end()) {
-        return folder.problems.Add(*type, "type", "no asset type named \"" + type->text + '"');
+        return folder.problems.Add(
+            *type, "type",
+            WithNearestName("no asset type named \"" + type->text + '"', type->text, KeysOf(types.assets)));
     }
 
     Asset& asset = AssetLibrary::Get().Add(file.name, factory->second());
@@ -105,7 +122,10 @@ SceneObject& SceneLoader::MakeObject(const DataNode& node, SceneObject& parent,
 void SceneLoader::MakeComponent(const DataNode& node, SceneObject& object) {
     const auto factory = types.components.find(node.key);
     if (factory == types.components.end()) {
-        return folder.problems.Add(node, node.key, "unknown field or component type");
+        std::vector<std::string_view> known = KeysOf(types.components);
+        known.insert(known.end(), std::begin(kObjectFields), std::end(kObjectFields));
+        return folder.problems.Add(node, node.key,
+                                   WithNearestName("unknown field or component type", node.key, known));
     }
     Component& component = object.Add(factory->second);
     unread.push_back({&node, &object, [&component](Fields& fields) {

@@ -1,5 +1,6 @@
 #include "engine/scene/template_expander.h"
 
+#include "engine/assets/nearest_name.h"
 #include "engine/assets/problems.h"
 
 namespace Engine {
@@ -63,7 +64,10 @@ DataNode TemplateExpander::BaseOf(const DataNode& object) {
     if (const DataNode* name = object.Find("template")) {
         const auto found = templates.find(name->text);
         if (found == templates.end()) {
-            problems.Add(*name, "template", "no template named \"" + name->text + '"');
+            std::vector<std::string_view> known;
+            for (const auto& [each, entry] : templates) known.emplace_back(each);
+            problems.Add(*name, "template",
+                         WithNearestName("no template named \"" + name->text + '"', name->text, known));
         } else if (found->second.isExpanding) {
             problems.Add(*name, "template", '"' + name->text + "\" contains itself");
         } else {
