@@ -7,6 +7,7 @@ namespace Dumbwaiter {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 std::string Food(const std::string& fields) {
     return "type: ItemData\nDisplayName: X\nSprite: foods/egg_1\n" + fields;
@@ -71,12 +72,26 @@ TEST(BadDataTest, EveryBrokenRuleIsListedWithItsFileAndLine) {
         {"data/bad/kind", Enemy("Projectile: enemies/rta"),
          "4: Projectile: no asset named \"enemies/rta\"\n"},
     };
+    // What the game knows how to play is no problem: a count of 0 or less spawns none, a pause of 0 or less
+    // takes no time.
+    const struct {
+        std::string file, contents;
+    } fine[] = {
+        {"data/bad/negative_wave", R"(type: WaveData
+SubWaveInterval: -1
+SubWaves:
+  - GroupInterval: -0.5
+    units:
+      - {Enemy: enemies/rat, Count: -2, SpawnInterval: -1}
+      - {Enemy: enemies/rat, Count: 0, SpawnInterval: 0})"},
+    };
     Testing::Files files{{"templates/no_levels.yaml", R"(ConfigManager:
   Levels: []
   HeroList: []
   Difficulty: difficulty/enemies
   BossDifficulty: difficulty/bosses)"}};
     for (const auto& c : cases) files[c.file + ".yaml"] = c.contents;
+    for (const auto& c : fine) files[c.file + ".yaml"] = c.contents;
 
     try {
         const Testing::GameApp app(files);
@@ -85,6 +100,7 @@ TEST(BadDataTest, EveryBrokenRuleIsListedWithItsFileAndLine) {
         const std::string problems = error.what() + std::string("\n");
         for (const auto& c : cases)
             EXPECT_THAT(problems, HasSubstr("assets/" + c.file + ".yaml:" + c.problem));
+        for (const auto& c : fine) EXPECT_THAT(problems, Not(HasSubstr(c.file)));
         EXPECT_THAT(problems, HasSubstr("no_levels.yaml:2: Levels"));
     }
 }

@@ -75,21 +75,42 @@ TEST(RunTest, ADefeatIsReportedAsOneAndKeepsItsEarnings) {
     EXPECT_EQ(SaveHandler::GameReachedLevel(), 0);
 }
 
+/// The frame of each spawn from the battle on, counted from the first; each frame's count is that of its
+/// spawns.
+std::vector<std::int64_t> SpawnFrames(FightApp& app, std::size_t count) {
+    app.OpenShop();
+    app.bot.Battle();
+    std::vector<std::int64_t> spawns;
+    for (int frame = 0; frame < 400 && spawns.size() < count; ++frame) {
+        while (Enemy::Query().size() > spawns.size()) spawns.push_back(Engine::Time::FrameCount());
+        app.Step();
+    }
+    app.RunFor(2);
+    EXPECT_EQ(Enemy::Query().size(), count);
+    const std::int64_t first = spawns.empty() ? 0 : spawns.front();
+    for (std::int64_t& spawn : spawns) spawn -= first;
+    return spawns;
+}
+
 TEST(RunTest, EnemiesComeOnTheFirstFrameThatTheirIntervalsReach) {
     FightApp app("Waves: [test/trio]",
                  {{"data/test/trio.yaml", R"({type: WaveData, SubWaves: [{GroupInterval: 2,
         units: [{Enemy: test/dummy, Count: 3, SpawnInterval: 1}, {Enemy: test/dummy, Count: 1}]}]})"}});
-    app.OpenShop();
-    app.bot.Battle();
-    std::vector<std::int64_t> spawns;
-    for (int frame = 0; frame < 400 && spawns.size() < 4; ++frame) {
-        if (Enemy::Query().size() > spawns.size()) spawns.push_back(Engine::Time::FrameCount());
-        app.Step();
-    }
-    ASSERT_EQ(spawns.size(), 4U);
-    const std::int64_t first = spawns.front();
-    for (std::int64_t& spawn : spawns) spawn -= first;
-    EXPECT_THAT(spawns, ElementsAre(0, 60, 120, 300));
+    EXPECT_THAT(SpawnFrames(app, 4), ElementsAre(0, 60, 120, 300));
+}
+
+TEST(RunTest, ACountOfZeroOrLessSpawnsNoneAndAPauseOfZeroOrLessTakesNoFrame) {
+    FightApp app("Waves: [test/rush]\nWaveInterval: -1", {{"data/test/rush.yaml", R"(type: WaveData
+SubWaveInterval: -1
+SubWaves:
+  - GroupInterval: -0.5
+    units:
+      - {Enemy: test/dummy, Count: -2, SpawnInterval: 1}
+      - {Enemy: test/dummy, Count: 0, SpawnInterval: 1}
+      - {Enemy: test/dummy, Count: 3, SpawnInterval: -1}
+  - units: [{Enemy: test/dummy, Count: 2, SpawnInterval: -3}])"}});
+    EXPECT_THAT(SpawnFrames(app, 5), ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_THAT(app.warnings, ElementsAre());
 }
 
 TEST(RunTest, LevelsRepeatWhileTheirDifficultyGoesOnGrowing) {

@@ -3,21 +3,11 @@
 #include "engine/core/log.h"
 
 namespace Dumbwaiter {
-namespace {
-
-/// A negative count or pause would only ever spawn nothing, or nothing in its time.
-void CheckNotNegative(Fields& fields, std::string_view name, const auto& value) {
-    fields.Check(name, "must not be negative", [&value] { return value >= 0; });
-}
-
-}  // namespace
 
 void WaveData::SubWave::EnemyGroup::Describe(Fields& fields) {
     fields.Optional("Enemy", Enemy);
     fields.Required("Count", Count);
     fields.Optional("SpawnInterval", SpawnInterval);
-    CheckNotNegative(fields, "Count", Count);
-    CheckNotNegative(fields, "SpawnInterval", SpawnInterval);
 }
 
 void WaveData::SubWave::Describe(Fields& fields) {
@@ -25,7 +15,6 @@ void WaveData::SubWave::Describe(Fields& fields) {
     fields.Optional("GroupInterval", GroupInterval);
     fields.Optional("TotalHealth", TotalHealth);
     fields.Optional("TotalDps", TotalDps);
-    CheckNotNegative(fields, "GroupInterval", GroupInterval);
 }
 
 void WaveData::SubWave::CalculateStats(float healthMultiplier, float dpsMultiplier) {
@@ -48,7 +37,6 @@ void WaveData::Describe(Fields& fields) {
     fields.Optional("TotalHealth", TotalHealth);
     fields.Optional("TotalDps", TotalDps);
     fields.Optional("currentLevel", currentLevel);
-    CheckNotNegative(fields, "SubWaveInterval", SubWaveInterval);
 }
 
 void WaveData::UpdateAllStats() {

@@ -8,7 +8,8 @@
 
 namespace Dumbwaiter {
 
-/// The enemies of one floor. Each interval is a pause, in seconds, after the thing that it names.
+/// The enemies of one floor. Each interval is a pause, in seconds, after the thing that it names; one of 0 or
+/// less takes no time, and a group's `Count` of 0 or less spawns none.
 struct WaveData final : Engine::Asset {
     struct SubWave {
         struct EnemyGroup {
