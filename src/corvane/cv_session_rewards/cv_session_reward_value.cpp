@@ -16,8 +16,7 @@ void CVSessionRewardValue::Describe(Fields& fields) {
     fields.Optional("hasCustomValue", hasCustomValue);
     fields.Optional("customValueName", customValueName);
     fields.Optional("multiplier", multiplier);
-    fields.Check("visibleFloatDigits", "must be from 0 to 15",
-                 [this] { return visibleFloatDigits >= 0 && visibleFloatDigits <= kMaxVisibleFloatDigits; });
+    fields.Check("visibleFloatDigits", "must not be negative", [this] { return visibleFloatDigits >= 0; });
 }
 
 float CVSessionRewardValue::Value() const {

@@ -10,9 +10,6 @@ namespace Corvane {
 
 /// One tuned number of a reward, with the decoration that shows it to the player.
 struct CVSessionRewardValue {
-    /// As many as a float's value is worth showing, and more.
-    static constexpr int kMaxVisibleFloatDigits = 15;
-
     /// A hook that a game may assign: the number that goes by a `customValueName`.
     static inline Engine::AppLocal<std::function<float(const std::string& name)>> GetCustomValue;
 
@@ -31,7 +28,7 @@ struct CVSessionRewardValue {
     /// name unless only `other` has a custom value.
     CVSessionRewardValue operator+(const CVSessionRewardValue& other) const;
 
-    /// From 0 to `kMaxVisibleFloatDigits`; data outside stops the launch.
+    /// Data below 0 stops the launch.
     int visibleFloatDigits = 0;
     std::string prefix;
     std::string postfix;

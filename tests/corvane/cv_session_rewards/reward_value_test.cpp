@@ -49,15 +49,14 @@ TEST(RewardValue, IsRoundedAsTextAndTruncatedAsInteger) {
     }
 }
 
-TEST(RewardValue, ShowsFrom0To15DecimalsAndOtherwiseStopsTheLaunch) {
+TEST(RewardValue, ShowsAnyCountOfDecimalsAndStopsTheLaunchOnlyForANegativeOne) {
     const std::string reward = R"(type: CVSessionRewardSO
 Values:
-  keyData: [Fewest, Most, Below, Above]
+  keyData: [Fewest, Many, Below]
   valueData:
     - {visibleFloatDigits: 0}
-    - {visibleFloatDigits: 15}
+    - {visibleFloatDigits: 20, ConstantValue: 0.5}
     - {visibleFloatDigits: -1}
-    - {visibleFloatDigits: 16}
 )";
     EXPECT_THAT(
         [&] {
@@ -67,8 +66,11 @@ Values:
         testing::ThrowsMessage<Engine::DataError>(
             testing::AllOf(testing::Not(testing::HasSubstr("reward.yaml:5")),
                            testing::Not(testing::HasSubstr("reward.yaml:6")),
-                           testing::HasSubstr("reward.yaml:7: visibleFloatDigits: must be from 0 to 15"),
-                           testing::HasSubstr("reward.yaml:8: visibleFloatDigits: must be from 0 to 15"))));
+                           testing::HasSubstr("reward.yaml:7: visibleFloatDigits: must not be negative"))));
+
+    const Testing::TestApp app;
+    const SessionRewardValueDictionary values{{"Key", {.visibleFloatDigits = 20, .ConstantValue = 0.5F}}};
+    EXPECT_EQ(values.GetTextValue("Key"), "0.50000000000000000000");
 }
 
 TEST(RewardValue, FillsEveryPlaceholderOfItsKey) {
