@@ -20,8 +20,6 @@
 namespace Dumbwaiter::Game {
 namespace {
 
-using testing::UnorderedElementsAreArray;
-
 template <class T>
 std::vector<T*> All() {
     return Engine::AssetLibrary::Get().All<T>();
@@ -160,27 +158,42 @@ TEST_F(ShippedDataTest, EveryPriorityWeaponHandAndEffectShowsInPlay) {
 }
 
 TEST_F(ShippedDataTest, EveryFoodHeroAndEnemyIsListedAndTurnsUp) {
-    std::set<const ItemData*> foods;
-    std::set<const EnemyConfig*> enemies;
+    constexpr const char* kLists = "ConfigManager in assets/templates/managers.yaml";
+    std::set<const ItemData*> offered;
+    std::set<const EnemyConfig*> sent;
     for (const LevelData* level : Config().Levels) {
-        for (const auto& [offered, weight] : level->ItemPossibilities->itemPossibilities) {
-            for (const ItemData* food = offered; food && weight > 0; food = food->NextTier)
-                foods.insert(food);
+        for (const auto& [food, weight] : level->ItemPossibilities->itemPossibilities) {
+            for (const ItemData* tier = food; tier && weight > 0; tier = tier->NextTier) offered.insert(tier);
         }
     }
     for (const LevelData* level : All<LevelData>()) {
         for (const WaveData* wave : level->Waves) {
             for (const WaveData::SubWave& subWave : wave->SubWaves) {
-                for (const auto& group : subWave.units) enemies.insert(group.Enemy);
+                for (const auto& group : subWave.units) sent.insert(group.Enemy);
             }
         }
     }
-    EXPECT_THAT(foods, UnorderedElementsAreArray(All<ItemData>()));
-    EXPECT_THAT(enemies, UnorderedElementsAreArray(All<EnemyConfig>()));
-    EXPECT_THAT(Config().ItemList, UnorderedElementsAreArray(All<ItemData>()));
-    EXPECT_THAT(Config().HeroList, UnorderedElementsAreArray(All<HeroConfig>()));
-    for (const HeroConfig* hero : Config().HeroList)
-        EXPECT_LT(hero->UnlockAtStage, std::ssize(Config().Levels));
+    for (const ItemData* food : All<ItemData>()) {
+        EXPECT_TRUE(offered.contains(food)) << food->Path() << " is in no level's foods, nor merged into";
+        if (std::ranges::find(Config().ItemList, food) != Config().ItemList.end()) continue;
+        std::string mergedFrom;
+        for (const ItemData* lower : All<ItemData>()) {
+            if (lower->NextTier == food) mergedFrom = ", which merging " + lower->Path() + " makes,";
+        }
+        ADD_FAILURE() << food->Path() << mergedFrom << " is missing from the ItemList of " << kLists;
+    }
+    for (const EnemyConfig* enemy : All<EnemyConfig>())
+        EXPECT_TRUE(sent.contains(enemy)) << enemy->Path() << " is in no level's waves";
+    const auto countsEachOnce = [](const auto& list) {
+        return std::set(list.begin(), list.end()).size() == list.size();
+    };
+    EXPECT_TRUE(countsEachOnce(Config().ItemList)) << "a food is twice in the ItemList of " << kLists;
+    EXPECT_TRUE(countsEachOnce(Config().HeroList)) << "a hero is twice in the HeroList of " << kLists;
+    for (const HeroConfig* hero : All<HeroConfig>()) {
+        EXPECT_NE(std::ranges::find(Config().HeroList, hero), Config().HeroList.end())
+            << hero->Path() << " is missing from the HeroList of " << kLists;
+        EXPECT_LT(hero->UnlockAtStage, std::ssize(Config().Levels)) << hero->Path();
+    }
 }
 
 TEST_F(ShippedDataTest, NoLevelHasACellThatCannotBeUnlocked) {
