@@ -35,8 +35,8 @@ int main(int argc, char** argv) try {
 
     fmt::print("Playing {} seeds a row in {} processes.\n\n", seeds, processes);
     const Results results = Play(processes, seeds);
-    PrintLevels(results.campaigns);
-    return PrintAims(results) ? 0 : 1;
+    fmt::print("{}\n", LevelTable(results.campaigns));
+    return PrintAims(JudgeAims(results)) ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "dumbwaiter_balance: {}\n", error.what());
     return 2;

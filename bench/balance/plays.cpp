@@ -1,5 +1,7 @@
 #include "balance/plays.h"
 
+#include <utility>
+
 #include "general/config_manager.h"
 #include "general/save_handler.h"
 #include "general/scene_names.h"
@@ -51,7 +53,9 @@ Campaign PlayCampaign(int seed) {
     HomeBot home(app);
     Bot bot(app);
     Campaign campaign;
-    while (campaign.levelsCleared < kCampaignLevels && campaign.attemptCount < Campaign::kMaxAttempts) {
+    campaign.levelsInAPass = static_cast<int>(ConfigManager::Require().Levels.size());
+    while (campaign.levelsCleared < campaign.Levels() &&
+           std::cmp_less(campaign.attemptCount, campaign.AttemptLimit())) {
         home.Field(ChooseLineUp(seed % 2 == 1));
         home.SpendEarnings();
         home.Play(campaign.levelsCleared);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "support/bot.h"
@@ -9,17 +10,20 @@ namespace Balance {
 
 using Testing::Bot;
 
-inline constexpr int kLevelsInAPass = 5;
-inline constexpr int kCampaignLevels = 2 * kLevelsInAPass;
-
 struct Attempt {
     int levelIndex = 0;
     Bot::Run run;
 };
 
-/// Two passes through the levels, or as far as `kMaxAttempts` go.
+/// Two passes through the levels, or as far as `AttemptLimit` goes.
 struct Campaign {
-    static constexpr int kMaxAttempts = 60;
+    /// Room for the attempts of twenty levels a pass.
+    static constexpr int kMaxAttempts = 240;
+    static constexpr int kAttemptsPerLevel = 6;
+
+    /// Of both passes.
+    int Levels() const { return 2 * levelsInAPass; }
+    int AttemptLimit() const { return std::min(kAttemptsPerLevel * Levels(), kMaxAttempts); }
 
     std::span<const Attempt> Attempts() const { return std::span(attempts).first(attemptCount); }
     /// Over the level indices from `first` up to but without `last`.
@@ -28,6 +32,8 @@ struct Campaign {
     std::array<Attempt, kMaxAttempts> attempts{};
     std::size_t attemptCount = 0;
     int levelsCleared = 0;
+    /// As many as the data lists.
+    int levelsInAPass = 0;
 };
 
 /// With every hero that is unlocked by then, each at `heroLevel`.

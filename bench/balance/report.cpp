@@ -1,6 +1,7 @@
 #include "balance/report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -55,12 +56,11 @@ Sample Tries(const std::vector<Campaign>& campaigns, int first, int last) {
 
 class Aims {
 public:
-    void Row(std::string_view aim, const std::string& figure, bool isMet) {
-        fmt::print("{:<7} {:<66} {}\n", isMet ? "met" : "NOT MET", aim, figure);
-        areAllMet = areAllMet && isMet;
+    void Row(std::string aim, std::string figure, bool isMet) {
+        rows.push_back({std::move(aim), std::move(figure), isMet});
     }
 
-    bool areAllMet = true;
+    std::vector<Aim> rows;
 };
 
 void CheckSingleLevels(Aims& aims, const Results& results) {
@@ -72,26 +72,41 @@ void CheckSingleLevels(Aims& aims, const Results& results) {
              losses >= 90);
 }
 
+/// As many as the data lists: all campaigns play the same.
+int LevelsInAPass(const std::vector<Campaign>& campaigns) {
+    return campaigns.empty() ? 0 : campaigns.front().levelsInAPass;
+}
+
 void CheckCampaigns(Aims& aims, const std::vector<Campaign>& campaigns) {
+    // Seven to fifteen runs for five levels.
+    constexpr double kFewestRunsPerLevel = 1.4;
+    constexpr int kMostRunsPerLevel = 3;
+    constexpr double kMostTriesAtTheMedian = 5;
+
+    const int levels = LevelsInAPass(campaigns);
+    const auto fewest = static_cast<int>(std::lround(kFewestRunsPerLevel * levels));
+    const int most = kMostRunsPerLevel * levels;
     const Sample cleared(campaigns, &Campaign::levelsCleared);
-    const Sample first = Tries(campaigns, 0, kLevelsInAPass);
-    aims.Row("Every campaign clears the five levels in 7 to 15 runs", first.Spread(),
-             cleared.Min() >= kLevelsInAPass && first.Min() >= 7 && first.Max() <= 15);
+    const Sample first = Tries(campaigns, 0, levels);
+    aims.Row(fmt::format("Every campaign clears the first pass's {} levels in {} to {} runs", levels, fewest,
+                         most),
+             first.Spread(), cleared.Min() >= levels && first.Min() >= fewest && first.Max() <= most);
 
     double mostTries = 0;
-    for (int level = 0; level < kLevelsInAPass; ++level)
+    for (int level = 0; level < levels; ++level)
         mostTries = std::max(mostTries, Tries(campaigns, level, level + 1).Median());
-    aims.Row("None of them takes more than 5 tries at the median", fmt::format("at most {}", mostTries),
-             mostTries <= 5);
+    aims.Row(fmt::format("None of them takes more than {} tries at the median", kMostTriesAtTheMedian),
+             fmt::format("at most {}", mostTries), mostTries <= kMostTriesAtTheMedian);
 
-    const Sample second = Tries(campaigns, kLevelsInAPass, kCampaignLevels);
+    const Sample second = Tries(campaigns, levels, 2 * levels);
     aims.Row("The second pass takes more runs", second.Spread(), second.Median() > first.Median());
-    aims.Row(fmt::format("Every campaign ends its second pass within {} runs in all", Campaign::kMaxAttempts),
-             fmt::format("at least {} levels cleared", cleared.Min()), cleared.Min() == kCampaignLevels);
+    const int limit = campaigns.empty() ? 0 : campaigns.front().AttemptLimit();
+    aims.Row(fmt::format("Every campaign ends its second pass within {} runs in all", limit),
+             fmt::format("at least {} levels cleared", cleared.Min()), cleared.Min() == 2 * levels);
 }
 
 void CheckRuns(Aims& aims, const Results& results) {
-    Runs runs = RunsAt(results.campaigns, 0, kCampaignLevels);
+    Runs runs = RunsAt(results.campaigns, 0, 2 * LevelsInAPass(results.campaigns));
     runs.insert(runs.end(), results.firstLevel.begin(), results.firstLevel.end());
 
     const Sample minutes(Won(runs), [](const Run& run) { return run.seconds / 60; });
@@ -111,33 +126,40 @@ void CheckRuns(Aims& aims, const Results& results) {
 
 }  // namespace
 
-void PrintLevels(const std::vector<Campaign>& campaigns) {
-    fmt::print(
+std::string LevelTable(const std::vector<Campaign>& campaigns) {
+    std::string table =
         "        tries      won runs:                       all runs:\n"
-        "level   mean  max  seconds  boss  health  tier 3   health after each floor\n");
-    for (int level = 0; level < kCampaignLevels; ++level) {
+        "level   mean  max  seconds  boss  health  tier 3   health after each floor\n";
+    auto out = std::back_inserter(table);
+    for (int level = 0; level < 2 * LevelsInAPass(campaigns); ++level) {
         const Runs runs = RunsAt(campaigns, level, level + 1);
         const Runs won = Won(runs);
         const Sample tries = Tries(campaigns, level, level + 1);
-        fmt::print("{:5} {:6.1f} {:4} {:8.0f} {:5.0f} {:6.0f}% {:6.0f}%  ", level + 1, tries.Mean(),
-                   tries.Max(), Sample(won, &Run::seconds).Mean(), Sample(won, &Run::bossSeconds).Mean(),
-                   Sample(won, &Run::healthLeft).Percent(),
-                   Sample(won, [](const Run& run) { return run.highestTier >= 3; }).Percent());
+        fmt::format_to(out, "{:5} {:6.1f} {:4} {:8.0f} {:5.0f} {:6.0f}% {:6.0f}%  ", level + 1, tries.Mean(),
+                       tries.Max(), Sample(won, &Run::seconds).Mean(), Sample(won, &Run::bossSeconds).Mean(),
+                       Sample(won, &Run::healthLeft).Percent(),
+                       Sample(won, [](const Run& run) { return run.highestTier >= 3; }).Percent());
         for (int floor = 0; floor < Sample(runs, &Run::floorsCleared).Max(); ++floor)
-            fmt::print("{:4.0f}", Sample(runs, [&](const Run& run) {
-                                      return run.healthAfterFloor.at(floor);
-                                  }).Percent());
-        fmt::print("\n");
+            fmt::format_to(out, "{:4.0f}", Sample(runs, [&](const Run& run) {
+                                               return run.healthAfterFloor.at(floor);
+                                           }).Percent());
+        table += '\n';
     }
-    fmt::print("\n");
+    return table;
 }
 
-bool PrintAims(const Results& results) {
+std::vector<Aim> JudgeAims(const Results& results) {
     Aims aims;
     CheckSingleLevels(aims, results);
     CheckCampaigns(aims, results.campaigns);
     CheckRuns(aims, results);
-    return aims.areAllMet;
+    return aims.rows;
+}
+
+bool PrintAims(const std::vector<Aim>& aims) {
+    for (const Aim& aim : aims)
+        fmt::print("{:<7} {:<66} {}\n", aim.isMet ? "met" : "NOT MET", aim.text, aim.figure);
+    return std::ranges::all_of(aims, &Aim::isMet);
 }
 
 }  // namespace Balance
