@@ -6,7 +6,7 @@
 #include "engine/assets/asset_files.h"
 #include "engine/core/algorithm.h"
 #include "engine/core/in_parallel.h"
-#include "engine/core/platform.h"
+#include "engine/core/job.h"
 
 namespace Engine {
 
@@ -45,45 +45,47 @@ std::optional<DataNode> AssetFolder::Parse(const AssetFile& file) {
     if (found == aheadByPath.end() || found->second->file.displayName != file.displayName) {
         return ParseDataFile(file.path, file.displayName, problems);
     }
-    Parsed parsed = found->second->result.get();
+    Ahead& entry = *found->second;
     aheadByPath.erase(found);
+    // A file that no parser has begun is parsed here rather than waited for.
+    if (!entry.isTaken.exchange(true)) return ParseDataFile(file.path, file.displayName, problems);
+    Parsed parsed = entry.result.get();
     problems.AddAll(parsed.problems);
     keptProblems.push_back(std::move(parsed.problems));
     return std::move(parsed.node);
 }
 
 void AssetFolder::ParseAhead() {
-    if constexpr (kHasThreads) {
-        constexpr unsigned kMaxThreads = 4;
-        if (!ahead.empty()) return;
-        std::vector<std::pair<fs::path, fs::path>> files;  // Below the root, and whole.
-        for (const fs::path& path : AssetFiles::Below(root)) {
-            if (path.extension() == ".yaml") files.emplace_back(path.lexically_relative(root), path);
-        }
-        // The files at the root first, as the project's settings are read before anything else.
-        std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-            return std::pair(a.first.has_parent_path(), a.first) <
-                   std::pair(b.first.has_parent_path(), b.first);
-        });
-        for (const auto& [relative, path] : files) {
-            Ahead& next = ahead.emplace_back();
-            next.file = {{}, "assets/" + relative.generic_string(), path};
-            aheadByPath[path] = &next;
-        }
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMaxThreads);
-        for (unsigned i = 0; i < threads; ++i) {
-            parsers.push_back(std::async(std::launch::async, [this] {
-                for (std::size_t index = nextAhead++; index < ahead.size(); index = nextAhead++) {
-                    Ahead& each = ahead[index];
-                    try {
-                        Parsed parsed;
-                        parsed.node = ParseDataFile(each.file.path, each.file.displayName, parsed.problems);
-                        each.promise.set_value(std::move(parsed));
-                    } catch (...) {
-                        each.promise.set_exception(std::current_exception());
-                    }
-                }
-            }));
+    constexpr unsigned kMaxThreads = 4;
+    if (!ahead.empty()) return;
+    std::vector<std::pair<fs::path, fs::path>> files;  // Below the root, and whole.
+    for (const fs::path& path : AssetFiles::Below(root)) {
+        if (path.extension() == ".yaml") files.emplace_back(path.lexically_relative(root), path);
+    }
+    // The files at the root first, as the project's settings are read before anything else.
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.first.has_parent_path(), a.first) < std::pair(b.first.has_parent_path(), b.first);
+    });
+    for (const auto& [relative, path] : files) {
+        Ahead& next = ahead.emplace_back();
+        next.file = {{}, "assets/" + relative.generic_string(), path};
+        aheadByPath[path] = &next;
+    }
+    // Without threads nobody asks the parsers, and `Parse` parses each file as it is asked for.
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMaxThreads);
+    for (unsigned i = 0; i < threads; ++i) parsers.emplace_back([this] { ParseTheRest(); });
+}
+
+void AssetFolder::ParseTheRest() {
+    for (std::size_t index = nextAhead++; index < ahead.size(); index = nextAhead++) {
+        Ahead& each = ahead[index];
+        if (each.isTaken.exchange(true)) continue;
+        try {
+            Parsed parsed;
+            parsed.node = ParseDataFile(each.file.path, each.file.displayName, parsed.problems);
+            each.promise.set_value(std::move(parsed));
+        } catch (...) {
+            each.promise.set_exception(std::current_exception());
         }
     }
 }
@@ -100,11 +102,11 @@ void AssetFolder::CheckAhead(std::vector<AssetFile> files, std::function<bool(co
         }
         return found;
     };
-    checks.push_back(std::async(kHasThreads ? std::launch::async : std::launch::deferred, check));
+    checks.emplace_back(check);
 }
 
 void AssetFolder::EndParsingAhead() {
-    for (std::future<Problems>& check : checks) problems.AddAll(check.get());
+    for (Job<Problems>& check : checks) problems.AddAll(check.Get());
     checks.clear();
     parsers.clear();
     aheadByPath.clear();

@@ -14,6 +14,7 @@
 
 #include "engine/assets/data_node.h"
 #include "engine/assets/problems.h"
+#include "engine/core/job.h"
 
 namespace Engine {
 
@@ -64,9 +65,14 @@ private:
     };
     struct Ahead {
         AssetFile file;
+        /// By a parser or by `Parse`, whichever comes first.
+        std::atomic<bool> isTaken = false;
         std::promise<Parsed> promise;
         std::future<Parsed> result = promise.get_future();
     };
+
+    /// What each parser does: the files that nobody has taken yet, in turn.
+    void ParseTheRest();
 
     std::filesystem::path root;
     /// Of the files parsed ahead, for the nodes that refer to their names.
@@ -74,8 +80,8 @@ private:
     std::deque<Ahead> ahead;
     std::map<std::filesystem::path, Ahead*> aheadByPath;
     std::atomic<std::size_t> nextAhead = 0;
-    std::vector<std::future<void>> parsers;
-    std::vector<std::future<Problems>> checks;
+    std::vector<Job<void>> parsers;
+    std::vector<Job<Problems>> checks;
 };
 
 }  // namespace Engine

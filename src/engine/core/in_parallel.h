@@ -4,12 +4,11 @@
 #include <atomic>
 #include <cstddef>
 #include <exception>
-#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-#include "engine/core/platform.h"
+#include "engine/core/job.h"
 
 namespace Engine {
 
@@ -32,15 +31,13 @@ void InParallel(std::size_t count, const Work& work) {
             }
         }
     };
-    std::vector<std::future<void>> helpers;
-    if constexpr (kHasThreads) {
-        const std::size_t threads =
-            std::min<std::size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1U, kMaxThreads));
-        for (std::size_t i = 1; i < threads; ++i)
-            helpers.push_back(std::async(std::launch::async, takeTurns));
-    }
+    // Without threads, the caller takes every turn before a helper is asked.
+    std::vector<Job<void>> helpers;
+    const std::size_t threads =
+        std::min<std::size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1U, kMaxThreads));
+    for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(takeTurns);
     takeTurns();
-    for (const std::future<void>& helper : helpers) helper.wait();
+    for (Job<void>& helper : helpers) helper.Get();
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <future>
 #include <thread>
 
 #include "engine/assets/asset_library.h"
+#include "engine/core/job.h"
 #include "engine/core/log.h"
-#include "engine/core/platform.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/rect_packer.h"
 #include "engine/render/sprite.h"
@@ -139,7 +138,7 @@ public:
         const auto isSprite = [&](const auto& each) { return each.first == &sprite; };
         if (const auto found = std::find_if(decoding.begin(), decoding.end(), isSprite);
             found != decoding.end()) {
-            Store(sprite, found->second.get());
+            Store(sprite, found->second.Get());
             decoding.erase(found);
             return;
         }
@@ -147,27 +146,19 @@ public:
         Store(sprite, Decode(&sprite));
     }
 
-    /// Once a frame, for a moment.
+    /// Once a frame, for a moment. Without threads, a poll decodes, so this goes on while the frame has time.
     void Continue() {
         const auto until = std::chrono::steady_clock::now() + kLoadingPerFrame;
-        const auto hasTime = [&] { return std::chrono::steady_clock::now() < until; };
-        if constexpr (kHasThreads) {
-            for (auto each = decoding.begin(); each != decoding.end() && hasTime();) {
-                if (each->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-                    ++each;
-                    continue;
-                }
-                Store(*each->first, each->second.get());
-                each = decoding.erase(each);
+        for (std::size_t i = 0; i < decoding.size() && std::chrono::steady_clock::now() < until;) {
+            if (!decoding[i].second.Poll()) {
+                ++i;
+                continue;
             }
+            Store(*decoding[i].first, decoding[i].second.Get());
+            decoding.erase(decoding.begin() + static_cast<std::ptrdiff_t>(i));
             StartDecoding();
-        } else {
-            while (!waiting.empty() && hasTime()) {
-                const Sprite* next = waiting.back();
-                waiting.pop_back();
-                Store(*next, Decode(next));
-            }
         }
+        StartDecoding();
     }
 
 private:
@@ -177,16 +168,13 @@ private:
 
     /// Keeps a few threads busy, each with one sprite.
     void StartDecoding() {
-        if constexpr (kHasThreads) {
-            const std::size_t threads =
-                std::clamp(std::thread::hardware_concurrency(), 1U, kMaxDecodingThreads);
-            while (decoding.size() < threads && !waiting.empty()) {
-                const Sprite* next = waiting.back();
-                waiting.pop_back();
-                const int first = atlas.entries[next->index].firstPacked;
-                decoding.emplace_back(
-                    next, std::async(std::launch::async, DecodeLevels, next, first, kLevelCount - 1, true));
-            }
+        const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMaxDecodingThreads);
+        while (decoding.size() < threads && !waiting.empty()) {
+            const Sprite* next = waiting.back();
+            waiting.pop_back();
+            const int first = atlas.entries[next->index].firstPacked;
+            decoding.emplace_back(
+                next, Job<Mipmaps>([=] { return DecodeLevels(next, first, kLevelCount - 1, true); }));
         }
     }
 
@@ -211,7 +199,7 @@ private:
     std::vector<std::size_t> firstSlots;
     /// The next is last.
     std::vector<const Sprite*> waiting;
-    std::deque<std::pair<const Sprite*, std::future<Mipmaps>>> decoding;
+    std::vector<std::pair<const Sprite*, Job<Mipmaps>>> decoding;
 };
 
 int Atlas::LevelFor(float texelsPerPixel) {
@@ -275,23 +263,21 @@ SpritePicture Atlas::Picture(const Sprite& sprite, float texelsPerPixel) {
 }
 
 void Atlas::Preload(const Sprite& sprite) {
-    if constexpr (kHasThreads) {
-        const auto isSprite = [&](const Preloaded& each) { return each.sprite == sprite.index; };
-        if (!sprite.standalone || std::any_of(preloaded.begin(), preloaded.end(), isSprite)) return;
-        if (std::any_of(loose.begin(), loose.end(),
-                        [&](const Loose& each) { return each.sprite == sprite.index; }))
-            return;
-        const std::filesystem::path file = sprite.file;
-        preloaded.push_back(
-            {sprite.index, frame, std::async(std::launch::async, [file] { return Bitmap::Decode(file); })});
-    }
+    const auto isSprite = [&](const Preloaded& each) { return each.sprite == sprite.index; };
+    if (!sprite.standalone || std::any_of(preloaded.begin(), preloaded.end(), isSprite)) return;
+    if (std::any_of(loose.begin(), loose.end(),
+                    [&](const Loose& each) { return each.sprite == sprite.index; }))
+        return;
+    const std::filesystem::path file = sprite.file;
+    preloaded.push_back(
+        {sprite.index, frame, Job<std::optional<Bitmap>>([file] { return Bitmap::Decode(file); })});
 }
 
 std::optional<Bitmap> Atlas::TakePreloaded(const Sprite& sprite) {
     const auto found = std::find_if(preloaded.begin(), preloaded.end(),
                                     [&](const Preloaded& each) { return each.sprite == sprite.index; });
     if (found == preloaded.end()) return Bitmap::Decode(sprite.file);
-    std::optional<Bitmap> bitmap = found->bitmap.get();
+    std::optional<Bitmap> bitmap = found->bitmap.Get();
     preloaded.erase(found);
     return bitmap;
 }

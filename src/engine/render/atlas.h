@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/core/job.h"
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/texture.h"
@@ -91,7 +91,7 @@ private:
     struct Preloaded {
         std::size_t sprite = 0;
         std::int64_t since = 0;
-        std::future<std::optional<Bitmap>> bitmap;
+        Job<std::optional<Bitmap>> bitmap;
     };
 
     void LoadLoose(const Sprite& sprite, int level);

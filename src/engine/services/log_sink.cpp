@@ -7,7 +7,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
-#include "engine/core/platform.h"
+#include "engine/core/job.h"
 
 namespace Engine {
 namespace {
