@@ -22,10 +22,11 @@ balance: build/release/build.ninja
 	cmake --build --preset release --target dumbwaiter_balance
 	build/release/dumbwaiter_balance $(JOBS)
 
-# The display is for the launches of the real program. The web build is measured after it, beside its figures.
+# The display is for the launches of the real program. The web build is measured after it, against its own floor
+# and beside the native ratios. It takes about a quarter of an hour.
 bench: build/release/build.ninja web
 	cmake --build --preset release --target dumbwaiter_bench
-	cmake --build --preset web --target dumbwaiter_fight_page
+	cmake --build --preset web --target dumbwaiter_fight_page dumbwaiter_web_floor
 	mkdir -p build/bench
 	xvfb-run -a -s "-screen 0 1280x1200x24" build/release/dumbwaiter_bench \
 	    --benchmark_out=build/bench/native.json --benchmark_out_format=json

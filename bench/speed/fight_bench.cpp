@@ -1,4 +1,7 @@
+#include <GLES3/gl3.h>
+
 #include "engine/render/render_system.h"
+#include "floor/sprites.h"
 #include "speed/crowded_fight.h"
 #include "speed/timings.h"
 #include "support/test_app_graphics.h"
@@ -9,8 +12,12 @@ namespace {
 constexpr int kUsualCrowd = 200;
 /// Fixed, so that every run measures the same frames of the same fight.
 constexpr int kFrames = 1800;
+constexpr int kFloorFrames = 900;
+/// The fight's frame and the floor's are measured in turn, so that both meet the same load on the machine.
+constexpr int kRounds = 3;
 
 void Report(benchmark::State& state, const CrowdedFight& fight, const Timings& timings) {
+    state.counters["median_ms"] = timings.Percentile(50);
     state.counters["p99_ms"] = timings.Percentile(99);
     state.counters["hits"] = fight.Hits();
     state.counters["objects_created"] = static_cast<double>(fight.ObjectsCreatedBesidesExplosions());
@@ -49,7 +56,31 @@ void FightFrame(benchmark::State& state) {
     Report(state, fight, timings);
     state.counters["most_draw_calls"] = mostDrawCalls;
 }
-BENCHMARK(FightFrame)->Arg(kUsualCrowd)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+/// The floor's sprites in a window of the same size, each frame finished as the fight's are.
+void FloorFrame(benchmark::State& state) {
+    const Testing::OffscreenWindow window;
+    Floor::Sprites sprites;
+    float seconds = 0;
+    const Timings timings(state, [&] {
+        sprites.Draw(seconds += 1.0F / 60);
+        glFinish();
+    });
+    state.counters["median_ms"] = timings.Percentile(50);
+}
+
+const bool kRegistered = [] {
+    for (int round = 0; round < kRounds; ++round) {
+        benchmark::RegisterBenchmark("FloorFrame", FloorFrame)
+            ->Iterations(kFloorFrames)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("FightFrame", FightFrame)
+            ->Arg(kUsualCrowd)
+            ->Iterations(kFrames)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace Bench

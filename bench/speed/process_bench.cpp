@@ -75,20 +75,30 @@ double SecondsToFirstFrame(Program program, const fs::path& dataHome) {
 }
 
 /// The game's very first launch, which also makes the save, in turn with the floor's, so that both meet the
-/// same load on the machine.
+/// same load on the machine. The ratio's spread is that of rounds of `kLaunchesARound`.
 void LaunchToFirstFrame(benchmark::State& state) {
+    constexpr std::size_t kLaunchesARound = 5;
     if (!HasDisplay(state)) return;
     std::vector<double> floor;
     std::vector<double> game;
+    std::vector<double> ratios;
     for ([[maybe_unused]] const auto each : state) {
         const Testing::TempFolder dataHome;
         floor.push_back(SecondsToFirstFrame(Program::Floor, dataHome.Path()));
         game.push_back(SecondsToFirstFrame(Program::Game, dataHome.Path()));
         state.SetIterationTime(game.back());
+        if (game.size() % kLaunchesARound == 0) {
+            const auto lastRound = [](const std::vector<double>& all) {
+                return Median({all.end() - kLaunchesARound, all.end()});
+            };
+            ratios.push_back(lastRound(game) / lastRound(floor));
+        }
     }
     state.counters["floor_ms"] = 1000 * Median(floor);
     state.counters["game_ms"] = 1000 * Median(game);
     state.counters["ratio"] = Median(game) / Median(floor);
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
 }
 BENCHMARK(LaunchToFirstFrame)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,20 +1,31 @@
-// The web build measured beside the native one: launch, the crowded fight's frame, the download and the
-// page's peak memory, each against its budget. Usage: node bench/web/bench.mjs [--launch] NATIVE_RESULTS.json
-// where the file is the native benchmark's JSON output from the same run; with --launch, only the launch is
-// measured, and the native results may be left out.
+// The web build measured beside the web floor, a bare page that draws the native floor's sprites through the
+// browser's own API, in alternating rounds of one run: the crowded fight's frame, the launch to the first frame
+// on a fresh profile and on a returning player's visit, and the page's peak memory. Each is given as the game's
+// ratio to the floor, the median of the rounds' and their spread, beside the native build's ratio to its floor.
+// Usage: node bench/web/bench.mjs [--launch | --memory | --frame] [NATIVE_RESULTS.json], where the file is the
+// native benchmark's JSON output from the same run; with one of the flags, only that is measured, and the native
+// results may be left out.
 import { readdirSync, readFileSync } from 'node:fs';
+import { loadavg } from 'node:os';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchBrowser, openPhonePage } from '../../tests/web/lib/browser.mjs';
 import { siteFolder } from '../../tests/web/lib/folders.mjs';
 import { Game } from '../../tests/web/lib/game.mjs';
 import { serveFolder } from '../../tests/web/lib/static_server.mjs';
+import { returningContext, visitOnce, watchedPage } from './visits.mjs';
 
 const kFightPageFolder = resolve(siteFolder, '../web-bench');
-const kLaunches = 5;
+const kFloorFolder = resolve(siteFolder, '../web-floor');
+const kRounds = 3;
+const kLaunchesARound = 5;
+const kFloorFrames = 900;
 const kMemorySampleMs = 250;
 const kFightMs = 20_000;
+const kFloorMs = 5_000;
 const kMegabyte = 1e6;
+
+const kGoals = { frameOverNative: 1.1, freshLaunch: 2, secondVisit: 1.5, memory: 3, longestFrameMs: 50 };
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -22,14 +33,34 @@ function median(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
+/// The ratios of the game's figures to the floor's, round by round: their median and spread.
+function ratios(rounds) {
+  const each = rounds.map(({ game, floor }) => game / floor);
+  return { median: median(each), min: Math.min(...each), max: Math.max(...each) };
+}
+
 function nativeFigures(file) {
   const { benchmarks } = JSON.parse(readFileSync(file, 'utf8'));
-  const find = (name) => {
-    const found = benchmarks.find((benchmark) => benchmark.name.startsWith(name));
-    if (!found || found.error_occurred) throw new Error(`the native results lack ${name}`);
+  const all = (name) => {
+    const found = benchmarks.filter((benchmark) => benchmark.name.startsWith(name));
+    if (!found.length || found.some((benchmark) => benchmark.error_occurred)) {
+      throw new Error(`the native results lack ${name}`);
+    }
     return found;
   };
-  return { launchMs: find('LaunchToFirstFrame').game_ms, fightFrameMs: find('FightFrame/200').real_time };
+  const floors = all('FloorFrame');
+  const fights = all('FightFrame/200');
+  const launch = all('LaunchToFirstFrame')[0];
+  const memory = all('PeakMemory')[0];
+  return {
+    frame: ratios(fights.map((fight, i) => ({ game: fight.real_time, floor: floors[i].median_ms }))),
+    fightMeanMs: median(fights.map((fight) => fight.real_time)),
+    fightMedianMs: median(fights.map((fight) => fight.median_ms)),
+    floorFrameMs: median(floors.map((floor) => floor.median_ms)),
+    launch: { median: launch.ratio, min: launch.ratio_min, max: launch.ratio_max },
+    memory: { median: memory.fight_ratio, min: memory.fight_ratio, max: memory.fight_ratio },
+    longestFrameMs: memory.longest_frame_ms,
+  };
 }
 
 /// What a player downloads: every file of the site, each gzipped as a static host would serve it.
@@ -42,45 +73,45 @@ function downloadMegabytes() {
   return bytes / kMegabyte;
 }
 
-/// Resolves in the page, at the start of the frame after the one that first drew, to the milliseconds
-/// since the navigation began.
-function watchFirstFrame() {
-  const prototype = WebGL2RenderingContext.prototype;
-  const names = ['clear', 'drawArrays', 'drawElements'];
-  const originals = names.map((name) => prototype[name]);
-  window.__firstFrame = new Promise((resolve) => {
-    names.forEach((name, index) => {
-      prototype[name] = function (...args) {
-        names.forEach((each, i) => (prototype[each] = originals[i]));
-        requestAnimationFrame(() => resolve(performance.now()));
-        return originals[index].apply(this, args);
-      };
-    });
-  });
-}
-
-/// The very first launch each time: a fresh profile has no cache, no save and no service worker. One
-/// launch goes first untimed, as the browser starts its graphics process for the first page that draws.
-async function launchMilliseconds(browser, url) {
-  const times = [];
-  for (let launch = -1; launch < kLaunches; ++launch) {
-    const context = await browser.createBrowserContext();
-    const page = await openPhonePage(context);
-    await page.evaluateOnNewDocument(watchFirstFrame);
-    await page.goto(url, { waitUntil: 'domcontentloaded' });
-    const firstFrame = await page.evaluate(() => window.__firstFrame);
-    if (launch >= 0) times.push(firstFrame);
-    if (page.errors.length) throw new Error(page.errors.join('\n'));
-    await context.close();
+/// Launches of the floor and of the game in turn; each on a profile of its own when `fresh`, or else as a
+/// returning player's. One launch goes first untimed, as the browser starts its graphics process for the first
+/// page that draws.
+async function launchRounds(browser, urls, fresh) {
+  await visitOnce(browser, urls.floor);
+  const rounds = [];
+  for (let round = 0; round < kRounds; ++round) {
+    const times = { floor: [], game: [] };
+    const kept = fresh
+      ? null
+      : { floor: await returningContext(browser, urls.floor), game: await returningContext(browser, urls.game) };
+    for (let launch = 0; launch < kLaunchesARound; ++launch) {
+      for (const name of ['floor', 'game']) {
+        const context = kept?.[name] ?? (await browser.createBrowserContext());
+        times[name].push(await visitOnce(context, urls[name]));
+        if (!kept) await context.close();
+      }
+    }
+    if (kept) await Promise.all([kept.floor.close(), kept.game.close()]);
+    rounds.push({ floor: median(times.floor), game: median(times.game) });
   }
-  return median(times);
+  return rounds;
 }
 
-/// The largest sum, while the first fight is played, of the WebAssembly memory and of what the script
-/// engine holds: its heap and the array buffers outside it.
-async function peakMegabytes(browser, url) {
-  const page = await openPhonePage(browser);
-  const game = await Game.prepare(page);
+/// Runs in the page: the longest time between two frames after the first, in milliseconds.
+function watchFrames() {
+  window.__longestFrame = 0;
+  let last = null;
+  const next = (now) => {
+    if (last !== null) window.__longestFrame = Math.max(window.__longestFrame, now - last);
+    last = now;
+    requestAnimationFrame(next);
+  };
+  window.__firstFrame.then(() => requestAnimationFrame(next));
+}
+
+/// Samples the largest sum of the WebAssembly memory and of what the script engine holds, its heap and the
+/// array buffers outside it, while `play` runs.
+async function samplePeak(page, play) {
   const session = await page.createCDPSession();
   let peak = 0;
   let sampling = true;
@@ -92,80 +123,144 @@ async function peakMegabytes(browser, url) {
       await new Promise((resolve) => setTimeout(resolve, kMemorySampleMs));
     }
   };
-  await page.goto(url);
   const sampled = sample();
-  const started = await game.waitFor(async () => (await game.ask()).scene === 'Game', 120_000);
-  if (!started) throw new Error('the game did not start');
-  // Into the first floor: the hand's lessons lead there.
-  const deadline = Date.now() + kFightMs;
-  while (Date.now() < deadline) {
-    const gesture = (await game.isHandShown()) ? await game.watchHand() : null;
-    if (gesture) await game.copy(gesture);
-    else await game.frames(10);
+  try {
+    await play();
+  } finally {
+    sampling = false;
+    await sampled;
   }
-  sampling = false;
-  await sampled;
-  await page.close();
   return peak / kMegabyte;
 }
 
-/// The mean frame of the crowded fight in a page, as the page logs it.
-async function fightFrameMilliseconds(browser) {
-  const server = await serveFolder(kFightPageFolder);
-  try {
-    const page = await openPhonePage(browser, { width: 540, height: 960 });
-    const logged = new Promise((resolve, reject) => {
-      page.on('console', (message) => {
-        const text = message.text();
-        const figure = /^fight frame: ([\d.]+) ms/.exec(text);
-        if (figure) resolve(Number(figure[1]));
-        if (text.startsWith('fight frame failed')) reject(new Error(text));
-      });
-      page.on('pageerror', reject);
+/// The floor drawing for a while, or the game played into its first fight: the hand's lessons lead there.
+async function peakRound(browser, url, isGame) {
+  const context = await browser.createBrowserContext();
+  const page = await watchedPage(context);
+  const game = await Game.prepare(page);
+  await page.evaluateOnNewDocument(watchFrames);
+  await page.goto(url);
+  const peak = await samplePeak(page, async () => {
+    if (!isGame) return new Promise((resolve) => setTimeout(resolve, kFloorMs));
+    const started = await game.waitFor(async () => (await game.ask()).scene === 'Game', 120_000);
+    if (!started) throw new Error('the game did not start');
+    const deadline = Date.now() + kFightMs;
+    while (Date.now() < deadline) {
+      const gesture = (await game.isHandShown()) ? await game.watchHand() : null;
+      if (gesture) await game.copy(gesture);
+      else await game.frames(10);
+    }
+  });
+  const longestFrameMs = await page.evaluate(() => window.__longestFrame);
+  if (page.errors.length) throw new Error(page.errors.join('\n'));
+  await context.close();
+  return { peak, longestFrameMs };
+}
+
+async function memoryRounds(browser, urls) {
+  const rounds = [];
+  let longestFrameMs = 0;
+  for (let round = 0; round < kRounds; ++round) {
+    const floor = await peakRound(browser, urls.floor, false);
+    const game = await peakRound(browser, urls.game, true);
+    longestFrameMs = Math.max(longestFrameMs, game.longestFrameMs);
+    rounds.push({ floor: floor.peak, game: game.peak });
+  }
+  return { rounds, longestFrameMs };
+}
+
+/// Loads a page that measures frames and logs `${what} frame: mean M ms, median N ms`.
+async function loggedFrames(browser, url, what) {
+  const page = await openPhonePage(browser, { width: 540, height: 960 });
+  const logged = new Promise((resolve, reject) => {
+    page.on('console', (message) => {
+      const text = message.text();
+      const figure = new RegExp(`^${what} frame: mean ([\\d.]+) ms, median ([\\d.]+) ms`).exec(text);
+      if (figure) resolve({ mean: Number(figure[1]), median: Number(figure[2]) });
+      if (text.startsWith(`${what} frame failed`)) reject(new Error(text));
     });
-    await page.goto(`${server.url}fight.html`, { waitUntil: 'domcontentloaded' });
+    page.on('pageerror', reject);
+  });
+  try {
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
     return await logged;
   } finally {
-    await server.close();
+    await page.close();
   }
 }
 
-function row(name, web, native, unit, budget, ratio) {
-  const figure = ratio === undefined ? web : ratio;
-  const verdict = figure <= budget ? 'within' : 'OVER';
-  const versus = native === undefined ? '' : `  native ${native.toFixed(1)} ${unit}  ratio ${ratio.toFixed(2)}`;
-  console.log(`${name.padEnd(22)} web ${web.toFixed(1)} ${unit}${versus}  budget ${budget}  ${verdict}`);
-  return figure <= budget;
+/// The crowded fight's mean frame against the floor's median frame, as the native benchmark has them.
+async function frameRounds(browser, urls) {
+  const rounds = [];
+  for (let round = 0; round < kRounds; ++round) {
+    const floor = await loggedFrames(browser, `${urls.floor}?${kFloorFrames}`, 'floor');
+    const fight = await loggedFrames(browser, urls.fight, 'fight');
+    rounds.push({ floor: floor.median, game: fight.mean, gameMedian: fight.median });
+  }
+  return rounds;
 }
 
-const isLaunchOnly = process.argv.includes('--launch');
-const nativeFile = process.argv.slice(2).find((argument) => argument !== '--launch');
-const server = await serveFolder(siteFolder);
+const spread = (ratio) => `${ratio.median.toFixed(2)} (${ratio.min.toFixed(2)} to ${ratio.max.toFixed(2)})`;
+
+/// One figure: the floor's and the game's medians over the rounds, the ratio, the native ratio and the goal.
+function row(name, rounds, unit, goal, native) {
+  const ratio = ratios(rounds);
+  const of = (name) => `${median(rounds.map((each) => each[name])).toFixed(1)} ${unit}`;
+  const figures = `floor ${of('floor')}  web ${of('game')}`;
+  const nativeText = native ? `  native ${spread(native)}` : '';
+  if (!Number.isFinite(goal)) {
+    console.log(`${name.padEnd(24)}${figures}  ratio ${spread(ratio)}  its goal needs the native results`);
+    return false;
+  }
+  const met = ratio.median <= goal;
+  const verdict = `goal ${goal.toFixed(2)}  ${met ? 'met' : 'OVER'}`;
+  console.log(`${name.padEnd(24)}${figures}  ratio ${spread(ratio)}${nativeText}  ${verdict}`);
+  return met;
+}
+
+function plainRow(name, figure, unit, limit) {
+  const met = figure <= limit;
+  console.log(`${name.padEnd(24)}${figure.toFixed(1)} ${unit}  at most ${limit}  ${met ? 'met' : 'OVER'}`);
+  return met;
+}
+
+const kOnly = ['--launch', '--memory', '--frame'].find((flag) => process.argv.includes(flag));
+const nativeFile = process.argv.slice(2).find((argument) => !argument.startsWith('--'));
+const native = nativeFile ? nativeFigures(nativeFile) : null;
+const servers = await Promise.all([siteFolder, kFloorFolder, kFightPageFolder].map(serveFolder));
+const urls = { game: servers[0].url, floor: servers[1].url, fight: `${servers[2].url}fight.html` };
 const browser = await launchBrowser();
+const results = [];
+const load = loadavg()[0];
 try {
-  if (isLaunchOnly) {
-    const launch = await launchMilliseconds(browser, server.url);
-    if (nativeFile) {
-      const native = nativeFigures(nativeFile);
-      row('launch to first frame', launch, native.launchMs, 'ms', 3, launch / native.launchMs);
-    } else {
-      console.log(`launch to first frame  web ${launch.toFixed(1)} ms`);
-    }
-  } else {
-    const native = nativeFigures(nativeFile);
-    const launch = await launchMilliseconds(browser, server.url);
-    const memory = await peakMegabytes(browser, server.url);
-    const fight = await fightFrameMilliseconds(browser);
-    const download = downloadMegabytes();
-    const results = [
-      row('launch to first frame', launch, native.launchMs, 'ms', 3, launch / native.launchMs),
-      row('fight frame, 200', fight, native.fightFrameMs, 'ms', 2, fight / native.fightFrameMs),
-      row('download, gzipped', download, undefined, 'MB', 16),
-      row('peak memory', memory, undefined, 'MB', 160),
-    ];
-    console.log(results.every(Boolean) ? 'All four are within their budgets.' : 'Some are over their budgets.');
+  console.log(`The web build against the web floor, ${kRounds} alternating rounds; load average ${load.toFixed(1)}`);
+  if (!kOnly || kOnly === '--frame') {
+    const rounds = await frameRounds(browser, urls);
+    const goal = kGoals.frameOverNative * (native?.frame.median ?? NaN);
+    const webMedian = median(rounds.map((each) => each.gameMedian));
+    const nativeText = native
+      ? `  native mean ${native.fightMeanMs.toFixed(1)} ms, median ${native.fightMedianMs.toFixed(1)} ms, ` +
+        `floor ${native.floorFrameMs.toFixed(1)} ms`
+      : '';
+    console.log(`fight frame, 200        web median ${webMedian.toFixed(1)} ms${nativeText}`);
+    results.push(row('fight frame, 200', rounds, 'ms', goal, native?.frame));
   }
+  if (!kOnly || kOnly === '--launch') {
+    const fresh = await launchRounds(browser, urls, true);
+    results.push(row('launch, fresh profile', fresh, 'ms', kGoals.freshLaunch, native?.launch));
+    const returning = await launchRounds(browser, urls, false);
+    results.push(row('launch, second visit', returning, 'ms', kGoals.secondVisit));
+  }
+  if (!kOnly || kOnly === '--memory') {
+    const memory = await memoryRounds(browser, urls);
+    results.push(row('page peak memory', memory.rounds, 'MB', kGoals.memory, native?.memory));
+    results.push(plainRow('web longest frame', memory.longestFrameMs, 'ms', kGoals.longestFrameMs));
+    if (native) results.push(plainRow('native longest frame', native.longestFrameMs, 'ms', kGoals.longestFrameMs));
+  }
+  if (!kOnly) results.push(plainRow('download, gzipped', downloadMegabytes(), 'MB', 16));
+  console.log(`load average ${load.toFixed(1)} at the start, ${loadavg()[0].toFixed(1)} at the end`);
+  console.log(results.every(Boolean) ? 'Every goal is met.' : 'Some goals are not met.');
 } finally {
   await browser.close();
-  await server.close();
+  await Promise.all(servers.map((server) => server.close()));
 }
