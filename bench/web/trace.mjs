@@ -89,7 +89,7 @@ function report(trace, resources, firstFrame) {
     console.log(`  ${each.name.padEnd(28)} ${times.join(' ')}  ${each.transferSize}`);
   }
   console.log('\nthe program\'s compiling and its cache:');
-  for (const event of events.filter((each) => /wasm/i.test(each.cat) && within(each) && each.ph !== 'X')) {
+  for (const event of events.filter((each) => /wasm/i.test(each.cat + each.name) && within(each) && each.ph !== 'X')) {
     console.log(`  ${at(event).padStart(7)} ms  ${event.name}`);
   }
   const complete = events.filter((event) => event.ph === 'X' && within(event) && event.dur);
