@@ -14,7 +14,8 @@ target_link_options(dumbwaiter PRIVATE
     -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=2
     -sMAX_WEBGL_VERSION=2
-    -sINITIAL_MEMORY=64MB
+    # About what the game reaches by its home screen, where it stays through a fight; it grows from there.
+    -sINITIAL_MEMORY=24MB
     -sALLOW_MEMORY_GROWTH=1
     -lidbfs.js
     # The save is a file, kept in the browser's storage.
