@@ -47,12 +47,9 @@ Batcher::Batcher(Problems& problems) : plainShader(Shader::Find("sprite")) {
         programs.try_emplace(shader, vertices, *shader, problems);
     }
 
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &vertexBuffer);
-    glGenBuffers(1, &indexBuffer);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBindVertexArray(vertexArray.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Get());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Get());
     DeclareAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
     DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
@@ -61,10 +58,8 @@ Batcher::Batcher(Problems& problems) : plainShader(Shader::Find("sprite")) {
 }
 
 Batcher::~Batcher() {
-    glUseProgram(0);
-    glDeleteVertexArrays(1, &vertexArray);
-    glDeleteBuffers(1, &vertexBuffer);
-    glDeleteBuffers(1, &indexBuffer);
+    // So that the driver frees the programs as they are deleted. A lost context takes no calls.
+    if (!vertexArray.IsForgotten()) glUseProgram(0);
 }
 
 void Batcher::Add(const Brush& brush, std::span<const Vertex> convexPolygon) {

@@ -57,9 +57,9 @@ private:
 
     std::map<const Shader*, Program> programs;
     const Shader* plainShader;
-    unsigned vertexArray = 0;
-    unsigned vertexBuffer = 0;
-    unsigned indexBuffer = 0;
+    VertexArrayName vertexArray{NewVertexArrayName()};
+    BufferName vertexBuffer{NewBufferName()};
+    BufferName indexBuffer{NewBufferName()};
 
     Rect view;
     std::vector<Vertex> vertices;

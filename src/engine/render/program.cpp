@@ -60,23 +60,19 @@ std::string ErrorOf(GLuint shader) {
 
 }  // namespace
 
-VertexStage::VertexStage() : id(Compile(GL_VERTEX_SHADER, kVertexSource)) {}
-
-VertexStage::~VertexStage() {
-    glDeleteShader(id);
-}
+VertexStage::VertexStage() : name(Compile(GL_VERTEX_SHADER, kVertexSource)) {}
 
 Program::Program(const VertexStage& vertices, const Shader& shader, Problems& problems)
-    : id(glCreateProgram()) {
-    const GLuint fragments = Compile(GL_FRAGMENT_SHADER, shader.source.c_str());
-    const std::string error = ErrorOf(vertices.id) + ErrorOf(fragments);
-    glAttachShader(id, vertices.id);
-    glAttachShader(id, fragments);
+    : name(glCreateProgram()) {
+    const GLuint id = name.Get();
+    const ShaderName fragments(Compile(GL_FRAGMENT_SHADER, shader.source.c_str()));
+    const std::string error = ErrorOf(vertices.name.Get()) + ErrorOf(fragments.Get());
+    glAttachShader(id, vertices.name.Get());
+    glAttachShader(id, fragments.Get());
     glLinkProgram(id);
     // The linked program needs neither stage, and the driver frees what a stage keeps once it is detached.
-    glDetachShader(id, vertices.id);
-    glDetachShader(id, fragments);
-    glDeleteShader(fragments);
+    glDetachShader(id, vertices.name.Get());
+    glDetachShader(id, fragments.Get());
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
     if (linked == GL_TRUE) {
@@ -87,27 +83,25 @@ Program::Program(const VertexStage& vertices, const Shader& shader, Problems& pr
     }
 }
 
-Program::~Program() {
-    glDeleteProgram(id);
-}
-
 void Program::FindUniforms() {
+    const GLuint id = name.Get();
     viewLocation = glGetUniformLocation(id, "view");
     regionLocation = glGetUniformLocation(id, "region");
     GLint count = 0;
     glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
-        std::array<char, 128> name{};
+        std::array<char, 128> uniform{};
         GLint length = 0;
         GLenum type = 0;
-        glGetActiveUniform(id, i, name.size(), nullptr, &length, &type, name.data());
+        glGetActiveUniform(id, i, uniform.size(), nullptr, &length, &type, uniform.data());
         if (type != GL_FLOAT) continue;
-        floatLocations.emplace_back(ShaderPropertyNamed(name.data()), glGetUniformLocation(id, name.data()));
+        floatLocations.emplace_back(ShaderPropertyNamed(uniform.data()),
+                                    glGetUniformLocation(id, uniform.data()));
     }
 }
 
 void Program::Use(const Rect& view, const TextureRegion& region, const ShaderFloats* floats) const {
-    glUseProgram(id);
+    glUseProgram(name.Get());
     glUniform4f(viewLocation, view.Center().x, view.Center().y, 2 / view.size.x, 2 / view.size.y);
     glUniform4f(regionLocation, region.origin.x, region.origin.y, region.extent.x, region.extent.y);
     for (const auto& [property, location] : floatLocations) {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/gpu_name.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -14,23 +15,17 @@ class Problems;
 class VertexStage {
 public:
     VertexStage();
-    VertexStage(const VertexStage&) = delete;
-    VertexStage& operator=(const VertexStage&) = delete;
-    ~VertexStage();
 
 private:
     friend class Program;
 
-    unsigned id;
+    ShaderName name;
 };
 
 /// A `Shader` compiled for the batcher's vertices.
 class Program {
 public:
     Program(const VertexStage& vertices, const Shader& shader, Problems& problems);
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    ~Program();
 
     /// `view` is the rectangle of vertex positions that fills the viewport. `floats` may be null.
     void Use(const Rect& view, const TextureRegion& region, const ShaderFloats* floats) const;
@@ -38,7 +33,7 @@ public:
 private:
     void FindUniforms();
 
-    unsigned id;
+    ProgramName name;
     int viewLocation = -1;
     int regionLocation = -1;
     std::vector<std::pair<ShaderProperty, int>> floatLocations;

@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-Texture::Texture(Vec2i size) : size(size) {
-    glGenTextures(1, &id);
+Texture::Texture(Vec2i size) : name(NewTextureName()), size(size) {
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -20,9 +19,7 @@ Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.size) {
     Upload({0, 0}, bitmap);
 }
 
-Texture::~Texture() {
-    glDeleteTextures(1, &id);
-}
+Texture::~Texture() = default;
 
 int Texture::MaxSide() {
     GLint side = 0;
@@ -37,7 +34,7 @@ void Texture::Upload(Vec2i corner, const Bitmap& bitmap) {
 }
 
 void Texture::Bind() const {
-    glBindTexture(GL_TEXTURE_2D, id);
+    glBindTexture(GL_TEXTURE_2D, name.Get());
 }
 
 TextureRegion TextureRegion::Of(const Texture& texture, Vec2 corner, Vec2 size) {
@@ -45,18 +42,15 @@ TextureRegion TextureRegion::Of(const Texture& texture, Vec2 corner, Vec2 size) 
     return {&texture, Vec2(corner.x, corner.y + size.y) / whole, Vec2(size.x, -size.y) / whole};
 }
 
-Framebuffer::Framebuffer(Vec2i size) : texture(size) {
-    glGenFramebuffers(1, &id);
-    glBindFramebuffer(GL_FRAMEBUFFER, id);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id, 0);
+Framebuffer::Framebuffer(Vec2i size) : texture(size), name(NewFramebufferName()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, name.Get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name.Get(), 0);
 }
 
-Framebuffer::~Framebuffer() {
-    glDeleteFramebuffers(1, &id);
-}
+Framebuffer::~Framebuffer() = default;
 
 void Framebuffer::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, id);
+    glBindFramebuffer(GL_FRAMEBUFFER, name.Get());
     glViewport(0, 0, texture.size.x, texture.size.y);
 }
 

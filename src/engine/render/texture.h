@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/gpu_name.h"
 
 namespace Engine {
 
@@ -26,7 +27,7 @@ public:
 private:
     friend class Framebuffer;
 
-    unsigned id = 0;
+    TextureName name;
     Vec2i size{};
 };
 
@@ -60,7 +61,7 @@ public:
 
 private:
     Texture texture;
-    unsigned id = 0;
+    FramebufferName name;
 };
 
 }  // namespace Engine
