@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
 #include <stb_image_write.h>
@@ -32,6 +33,24 @@ void KeepLibrariesLoaded() {
 
 OffscreenWindow::OffscreenWindow(Vec2i size) : size(size), host(OffscreenHost(size)) {
     KeepLibrariesLoaded();
+}
+
+OffscreenWindow::~OffscreenWindow() {
+    if (laterContexts.empty()) return;
+    SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), firstContext);
+    for (void* context : laterContexts) SDL_GL_DeleteContext(context);
+}
+
+void OffscreenWindow::LoseContext(TestApp& app) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (laterContexts.empty()) firstContext = SDL_GL_GetCurrentContext();
+    laterContexts.push_back(SDL_GL_CreateContext(window));
+    app.host.graphicsContext.isLost = true;
+}
+
+void OffscreenWindow::RestoreContext(TestApp& app) const {
+    app.host.graphicsContext.isLost = false;
+    ++app.host.graphicsContext.restorations;
 }
 
 void OffscreenWindow::Attach(TestApp& app) const {

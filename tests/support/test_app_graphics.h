@@ -10,6 +10,7 @@ namespace Testing {
 class OffscreenWindow {
 public:
     explicit OffscreenWindow(Engine::Vec2i size = {540, 960});
+    ~OffscreenWindow();
 
     /// Call it before the app launches.
     void Attach(TestApp& app) const;
@@ -20,9 +21,17 @@ public:
     int ColorAt(Engine::Vec2 world) const;
     void SavePng(const std::filesystem::path& file) const;
 
+    /// Draws on in a new GL context, in which none of the objects made so far exist, as a browser does after
+    /// it took the GPU away. The app's host is told so.
+    void LoseContext(TestApp& app);
+    void RestoreContext(TestApp& app) const;
+
 private:
     Engine::Vec2i size{};
     std::unique_ptr<Engine::SdlHost> host;
+    /// The host owns the first context, and this window those made after it.
+    void* firstContext = nullptr;
+    std::vector<void*> laterContexts;
 };
 
 /// The contents of a PNG file; the pixels' alpha is taken as not premultiplied.

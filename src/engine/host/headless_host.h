@@ -41,6 +41,7 @@ public:
     Display GetDisplay() const override { return display; }
     bool HasGraphics() const override { return hasGraphics; }
     void Present() override {}
+    GraphicsContext GetGraphicsContext() const override { return graphicsContext; }
     void SetVSyncCount(int /*count*/) override {}
     void SetKeepAwake(bool /*keepAwake*/) override {}
     std::unique_ptr<AudioOutput> OpenAudio() override;
@@ -56,6 +57,8 @@ public:
     char decimalSeparator = '.';
     /// For whoever has made a GL context current before the launch.
     bool hasGraphics = false;
+    /// What a test says became of that context.
+    GraphicsContext graphicsContext;
     std::vector<RecordedPulse> pulses;
     /// Every sound asked for, until a test clears the list.
     std::vector<RecordedSound> sounds;

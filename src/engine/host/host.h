@@ -27,6 +27,14 @@ struct Display {
     bool isMobile = false;
 };
 
+/// Where the GL context stands. Only a browser's is ever lost: it may take the GPU away, and give a context
+/// back later in which none of the objects made before exist.
+struct GraphicsContext {
+    bool isLost = false;
+    /// How often it has been given back since the launch.
+    int restorations = 0;
+};
+
 /// Fingers have ids from 0 up; the mouse, with its left button, is one more pointer.
 inline constexpr int kMousePointer = -1;
 
@@ -69,6 +77,8 @@ public:
     /// Whether a GL ES 3.0 context is current; without one nothing is drawn.
     virtual bool HasGraphics() const = 0;
     virtual void Present() = 0;
+    /// A desktop's context lasts as long as its window.
+    virtual GraphicsContext GetGraphicsContext() const { return {}; }
     virtual void SetVSyncCount(int count) = 0;
     virtual void SetKeepAwake(bool keepAwake) = 0;
 

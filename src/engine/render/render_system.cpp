@@ -1,11 +1,15 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <GLES3/gl3.h>
 
 #include "engine/assets/asset_library.h"
+#include "engine/assets/problems.h"
 #include "engine/core/algorithm.h"
+#include "engine/core/log.h"
+#include "engine/host/host.h"
 #include "engine/host/screen.h"
 #include "engine/render/atlas.h"
 #include "engine/render/batcher.h"
@@ -18,6 +22,7 @@ namespace Engine {
 namespace {
 
 constexpr Color kBackgroundWithoutCamera{0, 0, 0, 1};
+constexpr const char* kDrawingStopped = "The game's drawing stopped: reload to go on.";
 
 struct QueuedRenderer {
     /// Sorting layer and order.
@@ -60,18 +65,57 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::Prepare(Problems& problems) {
-    if (host.HasGraphics()) {
-        graphics = std::make_unique<Graphics>(problems);
-        graphics->PicturesFor(Screen::Get().Size());
-    }
+    if (host.HasGraphics()) MakeGraphics(problems);
     features = AssetLibrary::Get().All<RenderFeature>();
     for (RenderFeature* feature : features) feature->Create();
+}
+
+void RenderSystem::MakeGraphics(Problems& problems) {
+    restorations = host.GetGraphicsContext().restorations;
+    graphics = std::make_unique<Graphics>(problems);
+    graphics->PicturesFor(Screen::Get().Size());
+}
+
+bool RenderSystem::CanDraw() {
+    if (!host.HasGraphics()) return false;
+    const GraphicsContext context = host.GetGraphicsContext();
+    // A context may be lost and given back between two frames.
+    if (context.isLost || context.restorations != restorations) DropGraphics();
+    if (context.isLost) return false;
+    if (!graphics) MakeGraphicsAgain();
+    return true;
+}
+
+void RenderSystem::DropGraphics() {
+    if (!graphics) return;
+    Log::Warning("The GL context was lost.");
+    ForgetGpuNames();
+    for (RenderFeature* feature : features) feature->Dispose();
+    graphics.reset();
+    onContextLost.Raise();
+}
+
+/// The pictures are decoded again as they are drawn, as at the launch.
+void RenderSystem::MakeGraphicsAgain() {
+    const auto start = std::chrono::steady_clock::now();
+    Problems problems;
+    try {
+        MakeGraphics(problems);
+        problems.ThrowIfAny();
+    } catch (const std::exception& error) {
+        Log::Error("The GPU objects could not be made again: {}", error.what());
+        graphics.reset();
+        throw HostError(kDrawingStopped);
+    }
+    for (RenderFeature* feature : features) feature->Create();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    Log::Info("The GL context is back; its objects were made again in {:.0f} ms.", spent.count());
 }
 
 void RenderSystem::DrawFrame() {
     const std::vector<DebugLine> lines = std::exchange(debugLines, {});
     const Screen& screen = Screen::Get();
-    if (!graphics) return;
+    if (!CanDraw()) return;
 
     const Camera* camera = Camera::Main();
     Pictures& pictures = graphics->PicturesFor(screen.Size());

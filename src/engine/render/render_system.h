@@ -21,6 +21,9 @@ class RenderFeature;
 
 /// Draws the frames. On a host without graphics it only keeps track of cameras and renderers.
 /// It must outlive the scene's objects, and the `AssetLibrary` must outlive it.
+///
+/// It owns every GPU object that drawing needs, and makes them all again when the host's GL context is given
+/// back after a loss: while the context is lost, frames are not drawn and make no GL call.
 class RenderSystem : public Service<RenderSystem> {
 public:
     struct DebugLine {
@@ -35,7 +38,8 @@ public:
     /// Builds the atlas, compiles the shaders and creates the render features; called by `App` once the
     /// assets have loaded cleanly.
     void Prepare(Problems& problems);
-    /// Draws the main camera's view and presents it; called by `App`.
+    /// Draws the main camera's view and presents it; called by `App`. Throws `HostError` when the GPU objects
+    /// cannot be made again after a loss of the context.
     void DrawFrame();
 
     void AddDebugLine(const DebugLine& line);
@@ -44,6 +48,9 @@ public:
     void Preload(const Sprite& sprite);
     /// After the scene, for whatever belongs above all of it.
     Event<Painter&> onDrawOverlay;
+    /// Once the context is lost. Whoever made a GPU object of its own lets it go then, without a GL call, and
+    /// makes it again when it next draws.
+    Event<> onContextLost;
 
     /// Of the last frame, full-screen passes included.
     int DrawCallCount() const { return drawCallCount; }
@@ -56,11 +63,19 @@ private:
 
     struct Graphics;
 
+    /// Whether there is a context to draw in; it remakes the GPU objects if it was given back since the last.
+    bool CanDraw();
+    void MakeGraphics(Problems& problems);
+    void MakeGraphicsAgain();
+    /// Lets every GPU object go without a GL call.
+    void DropGraphics();
     void DrawRenderers();
 
     Host& host;
     std::unique_ptr<Graphics> graphics;
     std::vector<RenderFeature*> features;
+    /// Of the host's context, when the GPU objects were made.
+    int restorations = 0;
 
     std::vector<Camera*> cameras;
     Roster<Renderer> renderers;

@@ -98,6 +98,7 @@ ImGuiBackend::ImGuiBackend() : context(ImGui::CreateContext()) {
     AddFont(io);
     SetStyle(ImGui::GetStyle());
     RenderSystem::Get().onDrawOverlay.Subscribe(*this, [this](Painter& painter) { Draw(painter); });
+    RenderSystem::Get().onContextLost.Subscribe(*this, [this] { fontTexture.reset(); });
 }
 
 ImGuiBackend::~ImGuiBackend() {

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_library.h"
@@ -5,7 +6,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_feature.h"
 #include "engine/render/render_system.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/debug_console.h"
 #include "engine/text/text_renderer.h"
 #include "support/test_app_graphics.h"
 
@@ -60,6 +63,16 @@ private:
 
     RenderTarget temp;
 };
+
+/// `RotateChannels` and its shader.
+Testing::Files RotatingFiles() {
+    return {{"data/rotate.yaml", "type: RotateChannels"}, {"shaders/rotate.frag", R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 color;
+void main() { color = texture(picture, uv).brga; })"}};
+}
 
 /// The camera sees 6 by 8 units, at 50 pixels each.
 class Drawing : public testing::Test {
@@ -252,19 +265,55 @@ TEST_F(Drawing, TextKeepsItsColoursWhenScaledAndSurvivesAFullGlyphCache) {
 }
 
 TEST_F(Drawing, FullScreenPassesBuildOnEachOther) {
-    Show("\n- {name: A, position: [1, 2], SpriteRenderer: {sprite: t/flag}}",
-         {{"data/rotate.yaml", "type: RotateChannels"}, {"shaders/rotate.frag", R"(#version 300 es
-precision highp float;
-uniform sampler2D picture;
-in vec2 uv;
-out vec4 color;
-void main() { color = texture(picture, uv).brga; })"}});
+    Show("\n- {name: A, position: [1, 2], SpriteRenderer: {sprite: t/flag}}", RotatingFiles());
 
     for (const int color : {kRed, kGreen, kBlue}) {
         ExpectColors({{{1.25, 2}, color}});
         ++AssetLibrary::Get().Find<RotateChannels>("rotate")->times;
         app->Step();
     }
+}
+
+// Each kind of GPU object: an atlas page, a picture of its own, glyphs, a full-screen pass and its target,
+// and the console's font.
+constexpr const char* kEveryKindOfPicture = R"(
+- {name: A, position: [-1.5, 1.5], SpriteRenderer: {sprite: t/flag}}
+- {name: Own, position: [1.5, 1.5], SpriteRenderer: {sprite: t/own}}
+- {name: Text, position: [0, -1.5], TextRenderer: {text: again}})";
+
+TEST_F(Drawing, AfterTheContextIsLostEverythingIsDrawnAgainInTheNewOne) {
+    Show(kEveryKindOfPicture, RotatingFiles());
+    ++AssetLibrary::Get().Find<RotateChannels>("rotate")->times;
+    app->host.Inject(KeyInput{Key::F1});
+    app->Step(2);
+    ASSERT_TRUE(DebugConsole::Get().IsOpen());
+    const Bitmap before = window.Capture();
+
+    // Lost for a few frames, then given back; or lost and given back between two frames.
+    for (const int lostFrames : {3, 0}) {
+        window.LoseContext(*app);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        app->Step(lostFrames);
+        EXPECT_EQ(CountPixels(0xFF00FF), 400 * 400) << "a frame drew while the context was lost";
+        window.RestoreContext(*app);
+        app->Step();
+        const Bitmap after = window.Capture();
+        const auto isSame = [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+        EXPECT_TRUE(std::ranges::equal(after.pixels, before.pixels, isSame))
+            << "after " << lostFrames << " lost frames";
+        EXPECT_EQ(glGetError(), GL_NO_ERROR);
+    }
+}
+
+TEST_F(Drawing, AContextThatCannotBeMadeAgainStopsTheGameWithASentence) {
+    Show("", RotatingFiles());
+    window.LoseContext(*app);
+    app->Step();
+    AssetLibrary::Get().Find<Shader>("rotate")->source = "#version 300 es\nvoid main() { oops }";
+    window.RestoreContext(*app);
+    EXPECT_THAT([&] { app->Step(); }, testing::ThrowsMessage<HostError>(
+                                          testing::StrEq("The game's drawing stopped: reload to go on.")));
 }
 
 TEST_F(Drawing, ABrokenShaderOrPictureStopsTheLaunch) {
