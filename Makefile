@@ -16,7 +16,7 @@ test: check-format all build/sanitize/build.ninja
 	$(MAKE) web
 	ctest --preset web
 	node --test tests/web/harness.test.mjs tests/web/damaged.test.mjs tests/web/cut_download.test.mjs \
-	    tests/web/frame_loop.test.mjs tests/web/update.test.mjs tests/web/phone.test.mjs
+	    tests/web/frame_loop.test.mjs tests/web/update.test.mjs tests/web/phone.test.mjs tests/web/context.test.mjs
 
 balance: build/release/build.ninja
 	cmake --build --preset release --target dumbwaiter_balance

@@ -48,6 +48,26 @@ int TakeContext() {
     return context;
 }
 
+/// The browser gives a lost context back only when the page cancels the loss.
+EM_BOOL OnContextLost(int /*eventType*/, const void* /*reserved*/, void* context) {
+    static_cast<GraphicsContext*>(context)->isLost = true;
+    return EM_TRUE;
+}
+
+EM_BOOL OnContextRestored(int /*eventType*/, const void* /*reserved*/, void* context) {
+    auto& restored = *static_cast<GraphicsContext*>(context);
+    restored.isLost = false;
+    ++restored.restorations;
+    return EM_TRUE;
+}
+
+/// Null callbacks take the listeners away again.
+void ListenToContext(GraphicsContext* context, bool on) {
+    emscripten_set_webglcontextlost_callback(kCanvas, context, EM_FALSE, on ? &OnContextLost : nullptr);
+    emscripten_set_webglcontextrestored_callback(kCanvas, context, EM_FALSE,
+                                                 on ? &OnContextRestored : nullptr);
+}
+
 Orientation CurrentOrientation() {
     switch (web_host_orientation()) {
         case 1: return Orientation::PortraitUpsideDown;
@@ -63,9 +83,11 @@ WebHost::WebHost() : context(TakeContext()) {
     // The page may have sized the canvas already, while the game's files downloaded.
     emscripten_get_canvas_element_size(kCanvas, &canvasSize.x, &canvasSize.y);
     Fit();
+    ListenToContext(&graphicsContext, true);
 }
 
 WebHost::~WebHost() {
+    ListenToContext(&graphicsContext, false);
     web_host_keep_awake(0);
     emscripten_webgl_destroy_context(context);
 }

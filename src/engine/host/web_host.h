@@ -22,6 +22,7 @@ public:
     bool HasGraphics() const override { return true; }
     /// The browser shows the frame when the page's frame call returns.
     void Present() override {}
+    GraphicsContext GetGraphicsContext() const override { return graphicsContext; }
     /// A page is always in step with the display.
     void SetVSyncCount(int /*count*/) override {}
     void SetKeepAwake(bool keepAwake) override;
@@ -34,6 +35,8 @@ private:
     void Fit();
 
     int context = 0;
+    /// The page tells of the context's loss and return.
+    GraphicsContext graphicsContext;
     WebInput input;
     Display display;
     /// Of its drawing buffer; a fresh canvas has none that fits.

@@ -1,0 +1,212 @@
+// The web build on a phone whose browser takes the game's WebGL context away and later gives it back, as after a
+// GPU reset or under memory pressure: the game is drawn again where it was, and plays on.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser, openPhonePage } from './lib/browser.mjs';
+import { Game, isTap } from './lib/game.mjs';
+import { outputFolder, siteFolder } from './lib/folders.mjs';
+import { serveFolder } from './lib/static_server.mjs';
+
+const kLaunchMs = 120_000;
+const kHandMs = 30_000;
+const kRestoreMs = 10_000;
+/// Frames for a restored context to show the whole picture again: its pictures are decoded anew.
+const kRedrawFrames = 30;
+/// The mean difference of each colour channel, from 0 to 255, between two shots of the same moment of the
+/// fight. The hand and the actors move between them.
+const kSamePicture = 12;
+
+/// In the page: loses the canvas's context, and answers whether the game cancelled the loss within `ms`, which
+/// a browser needs before it gives the context back.
+function loseContext(ms) {
+  const canvas = window.Module.canvas;
+  // The extension outlives the context; a lost one gives no extensions.
+  window.__loseContext ??= canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+  return new Promise((resolve) => {
+    canvas.addEventListener('webglcontextlost', (event) => resolve(event.defaultPrevented), { once: true });
+    setTimeout(() => resolve(false), ms);
+    window.__loseContext.loseContext();
+  });
+}
+
+/// In the page: null unless the context comes back within `ms`, else the milliseconds from its return to the
+/// end of the game's first frame after it, which makes the GPU objects again.
+function restoreContext(ms) {
+  const canvas = window.Module.canvas;
+  return new Promise((resolve) => {
+    canvas.addEventListener(
+      'webglcontextrestored',
+      () => {
+        const start = performance.now();
+        // The game asked for its frame before this, so it runs first.
+        requestAnimationFrame(() => resolve(performance.now() - start));
+      },
+      { once: true },
+    );
+    setTimeout(() => resolve(null), ms);
+    window.__loseContext.restoreContext();
+  });
+}
+
+/// In a blank page: the mean difference of each colour channel between two PNG pictures, each reduced to a
+/// coarse grid so that a shift of a few pixels counts little.
+async function meanDifference(pngA, pngB) {
+  const kCells = [39, 84];
+  const cells = async (png) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(...kCells);
+    const context = canvas.getContext('2d');
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(image, 0, 0, ...kCells);
+    return context.getImageData(0, 0, ...kCells).data;
+  };
+  const [a, b] = [await cells(pngA), await cells(pngB)];
+  let sum = 0;
+  for (let i = 0; i < a.length; i += 4) {
+    for (let channel = 0; channel < 3; ++channel) sum += Math.abs(a[i + channel] - b[i + channel]);
+  }
+  return sum / ((a.length / 4) * 3);
+}
+
+describe('a lost WebGL context on a phone', { timeout: 10 * 60_000 }, () => {
+  let server;
+  let browser;
+  let page;
+  let game;
+  let blank;
+
+  const shoot = async (name) => {
+    const png = await page.screenshot({ encoding: 'base64' });
+    await page.screenshot({ path: join(outputFolder, `context-${name}.png`) });
+    return png;
+  };
+  const difference = (a, b) => blank.evaluate(meanDifference, a, b);
+  const lose = async () => assert.ok(await page.evaluate(loseContext, kRestoreMs), 'the game cancelled the loss');
+  const restore = async () => {
+    const ms = await page.evaluate(restoreContext, kRestoreMs);
+    assert.notEqual(ms, null, 'the context came back');
+    return ms;
+  };
+  const state = () => page.evaluate(() => document.body.dataset.state);
+
+  /// Whether the hand shows another lesson than `gesture` next, as it does once the gesture worked.
+  const movesOnFrom = async (gesture) => {
+    const next = await game.watchHand();
+    const apart = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]) > 10;
+    if (next === null) return false;
+    return isTap(next) !== isTap(gesture) || apart(next.from, gesture.from) || apart(next.to, gesture.to);
+  };
+
+  /// The hand's next gesture, made by a finger; `meanwhile` runs with the finger down, once it has moved.
+  const copyNextGesture = async (meanwhile = async () => {}) => {
+    const gesture = await game.watchHand();
+    assert.ok(gesture, 'the hand shows a gesture');
+    // The hand can point exactly at the seam of two hit areas, which no finger ever meets.
+    const [from, to] = [gesture.from, gesture.to].map((point) => point.map((value) => value + 0.5));
+    await page.touch.press(0, ...from);
+    await game.frames();
+    await page.touch.move(0, ...to);
+    await game.frames();
+    await meanwhile();
+    await page.touch.release(0);
+    await game.frames();
+    return gesture;
+  };
+
+  before(async () => {
+    mkdirSync(outputFolder, { recursive: true });
+    server = await serveFolder(siteFolder);
+    browser = await launchBrowser();
+    blank = await browser.newPage();
+    page = await openPhonePage(browser);
+    game = await Game.prepare(page);
+    await page.goto(server.url);
+    const up = await game.waitFor(async () => (await game.ask()).scene === 'Game', kLaunchMs);
+    assert.ok(up, 'the first fight started');
+    assert.ok(await game.waitFor(() => game.isHandShown(), kHandMs), 'the hand shows in the first fight');
+    await game.frames(kRedrawFrames);
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  test('the fight is drawn again once its context comes back, and plays on', async (t) => {
+    const before = await shoot('before');
+    await lose();
+    await game.frames(10);
+    const lost = await shoot('lost');
+    const blankness = await difference(before, lost);
+    assert.ok(blankness > kSamePicture, `the lost context shows no picture, but differs by only ${blankness}`);
+    assert.equal((await game.ask()).scene, 'Game');
+
+    const ms = await restore();
+    await game.frames(kRedrawFrames);
+    const restored = await shoot('restored');
+    const changed = await difference(before, restored);
+    t.diagnostic(`first frame after the return: ${ms.toFixed(0)} ms; differences ${blankness.toFixed(1)} lost, ` +
+      `${changed.toFixed(1)} restored`);
+    assert.ok(changed < kSamePicture, `the restored picture is the one before, but differs by ${changed}`);
+    assert.equal(await state(), 'running');
+    assert.ok(await movesOnFrom(await copyNextGesture()), 'a gesture after the return moves the lesson on');
+  });
+
+  test('a context lost twice in a row, or in the middle of a gesture, comes back each time', async () => {
+    const before = await shoot('before-twice');
+    await lose();
+    const lost = await shoot('lost-twice');
+    await restore();
+    await lose();
+    await restore();
+    await game.frames(kRedrawFrames);
+    const restored = await shoot('restored-twice');
+    const changed = await difference(before, restored);
+    assert.ok(changed < kSamePicture, `the restored picture is the one before, but differs by ${changed}`);
+    assert.ok((await difference(lost, restored)) > kSamePicture, 'the restored picture is not the lost one');
+
+    const across = await copyNextGesture(async () => {
+      await lose();
+      await game.frames(5);
+      await restore();
+      await game.frames(5);
+    });
+    assert.ok(await movesOnFrom(across), 'a gesture that a loss interrupted still counts');
+  });
+
+  test('the game plays on while its context is lost, so a gesture made meanwhile counts', async () => {
+    await game.frames(kRedrawFrames);
+    let blind;
+    await lose();
+    try {
+      blind = await copyNextGesture();
+    } finally {
+      await restore();
+    }
+    await game.frames(kRedrawFrames);
+    assert.ok(await movesOnFrom(blind), 'the lesson moved on');
+  });
+
+  test('the page logged no error', () => {
+    assert.deepEqual(page.errors, []);
+  });
+
+  test('a context that cannot be made again says so on the page', async () => {
+    await lose();
+    // A driver that fails to link the game's programs after a reset.
+    await page.evaluate(() => {
+      const gl = window.Module.canvas.getContext('webgl2');
+      const parameter = gl.getProgramParameter.bind(gl);
+      gl.getProgramParameter = (program, name) => (name === gl.LINK_STATUS ? false : parameter(program, name));
+    });
+    await restore();
+    assert.ok(await game.waitFor(async () => (await state()) === 'failed', 10_000), 'the page shows the failure');
+    await shoot('failed');
+    const text = await page.evaluate(() => document.body.innerText);
+    assert.match(text, /The game's drawing stopped: reload to go on\./);
+  });
+});
