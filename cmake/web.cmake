@@ -17,8 +17,7 @@ target_link_options(dumbwaiter PRIVATE
     # About what the game reaches by its home screen, where it stays through a fight; it grows from there.
     -sINITIAL_MEMORY=24MB
     -sALLOW_MEMORY_GROWTH=1
-    -lidbfs.js
-    # The save is a file, kept in the browser's storage.
+    # The save is a file in memory, kept in the browser's storage by web_save_disk.js.
     -sFORCE_FILESYSTEM=1
     ${library_options})
 set_property(TARGET dumbwaiter APPEND PROPERTY LINK_DEPENDS ${web_libraries})

@@ -2,8 +2,19 @@
 
 #include <filesystem>
 
-/// What the platform's storage asks of the save file.
+/// What the platform's storage asks of the save file, and what it tells of it.
 namespace Engine::SaveDisk {
+
+/// Whether the progress outlives the program.
+enum class Durability {
+    /// Each commit is kept.
+    Lasting,
+    /// Nothing is kept past this run: the platform has no lasting storage, or what it holds could not be read
+    /// and is left as it was.
+    NotLasting,
+    /// The storage refuses writes for now, as when it is full; they are tried again.
+    Failing,
+};
 
 /// SQL that sets how a connection journals its commits: write-ahead where the platform has shared memory,
 /// else a rollback journal.
@@ -14,5 +25,11 @@ const char* Synchronous();
 /// Called each time the save file at `path` has been changed and is whole again. A browser keeps its files in
 /// memory, and here copies them to its lasting storage.
 void Keep(const std::filesystem::path& path);
+
+/// Called once a damaged save has been moved to `aside`, whole, before a fresh one is made in its place.
+void SetAside(const std::filesystem::path& aside);
+
+/// As the storage answers now; a commit that the save file itself could not make is not counted.
+Durability CurrentDurability();
 
 }  // namespace Engine::SaveDisk

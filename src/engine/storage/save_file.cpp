@@ -163,9 +163,11 @@ void SaveFile::OpenOrReplace(SaveValues& values) {
         const std::string aside = MoveAside(path);
         Log::Warning("The save is damaged ({}); it was moved to {} and a fresh one begins", error.what(),
                      aside);
+        SaveDisk::SetAside(aside);
         Open(values);
     }
-    SaveDisk::Keep(path);
+    // A fresh save holds nothing yet, so it is first kept at its first commit: were the platform's storage
+    // unread, keeping it now would write over what is stored.
 }
 
 void SaveFile::Open(SaveValues& values) {
@@ -190,6 +192,11 @@ void SaveFile::Open(SaveValues& values) {
     sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     writer = std::make_unique<Writer>(std::move(connection));
+}
+
+SaveDisk::Durability SaveFile::Durability() const {
+    if (!writer) return SaveDisk::Durability::NotLasting;
+    return isFailing ? SaveDisk::Durability::Failing : SaveDisk::CurrentDurability();
 }
 
 bool SaveFile::Commit(const std::set<std::string>& keys, const SaveValues& values) {

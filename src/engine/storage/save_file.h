@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/storage/save_disk.h"
+
 namespace Engine {
 
 using SaveValue = std::variant<std::int64_t, std::string>;
@@ -24,6 +26,9 @@ public:
 
     /// Makes `keys` on disk what they are in `values`, present or not: all of them or, answering false, none.
     bool Commit(const std::set<std::string>& keys, const SaveValues& values);
+
+    /// Whether the commits outlive the program.
+    SaveDisk::Durability Durability() const;
 
 private:
     class Writer;

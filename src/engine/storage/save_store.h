@@ -48,6 +48,9 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void Delete(std::string_view key);
 
+    /// Whether the progress outlives this run; see `SaveDisk::Durability`.
+    SaveDisk::Durability Durability() const { return file.Durability(); }
+
 private:
     /// No value is an absent key.
     struct Entry {

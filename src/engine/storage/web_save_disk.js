@@ -1,60 +1,396 @@
-// Keeps the save folder in the browser's IndexedDB. It is loaded before the program starts; after that the
-// program works on a copy in memory, and each change is written through as one IndexedDB transaction, so that
-// a page closed at any moment leaves the save as it was before or after the change. Opening the database takes a
-// while, so it starts as the script runs, which the page does while the game's files download.
+// Keeps the save folder in the browser's IndexedDB, one record a file. Before the program starts its records are
+// read into the file system in memory, where the program works; after each change the changed files are written
+// back whole, in one IndexedDB transaction, so that a page closed at any moment leaves the stored save as it was
+// before or after the change. One tab at a time holds the save, through the Web Locks API. What happens to the
+// save is told to the program (web_save_disk.cpp) and, when the progress is not kept, to the player in one line.
 mergeInto(LibraryManager.library, {
-  $WebSaveDisk__deps: ['$FS', '$IDBFS'],
-  $WebSaveDisk__postset: 'WebSaveDisk.open(); addOnPreRun(WebSaveDisk.load);',
+  $WebSaveDisk__deps: ['$FS', 'emscripten_pause_main_loop', '$AL'],
+  $WebSaveDisk__postset: 'WebSaveDisk.start();',
   $WebSaveDisk: {
-    // Where the program looks for its save; see web_folders.cpp.
+    // The one place that names the folder: the program asks for it (web_folders.cpp). The database has its name,
+    // its version and its store's name as earlier builds kept them, through Emscripten's IDBFS, and each record
+    // its shape: a file's path as the key, and its time, mode and contents.
     folder: '/save',
-    isKept: false,
-    isWriting: false,
-    isWanted: false,
-    hasFailed: false,
-    lastStamp: 0,
+    version: 21,
+    storeName: 'FILE_DATA',
+    lockName: 'dumbwaiter-save',
+    // Set in the tab's own session storage by "Play here", for the reload that follows.
+    takeOverKey: 'dumbwaiter-take-over',
+    launchReads: 3,
+    launchRetryMs: 300,
+    retryMs: 2000,
+    // A write that has not answered by then is taken for lost, and tried again.
+    writeLimitMs: 10000,
+    setAsideShownMs: 15000,
+    texts: {
+      notKept: "Progress can't be kept in this browser",
+      full: "Storage is full: progress isn't being saved",
+      setAside: 'A damaged save was set aside and a new one started',
+      elsewhere: 'Dumbwaiter is open in another tab',
+      playHere: 'Play here',
+    },
 
-    // The file system keeps the database that it opens for the folder, and reads and writes through it.
-    open: function() {
-      if (typeof indexedDB !== 'undefined') IDBFS.getDB(WebSaveDisk.folder, function() {});
+    // 'reading' until the program starts; then 'lasting', 'full' or 'failing' while the tab writes, 'unread' when
+    // what is stored could not be read, 'none' without storage, 'elsewhere' once another tab has the save.
+    state: 'reading',
+    opening: null,
+    // Every file of the folder that the program has kept, and those that wait to be written.
+    files: {},
+    pending: {},
+    // The write in flight, if any: a token that a late answer no longer matches.
+    writing: null,
+    retryTimer: 0,
+    hasAskedToLast: false,
+
+    start: function() {
+      // Opening takes a while, so it starts as the script runs, while the game's files download.
+      WebSaveDisk.open().catch(function() {});
+      addOnPreRun(WebSaveDisk.load);
     },
 
     load: function() {
-      FS.mkdir(WebSaveDisk.folder);
-      if (typeof indexedDB === 'undefined') {
-        console.warn('This browser has no storage for the progress: it lasts until the page closes');
-        return;
-      }
-      FS.mount(IDBFS, {}, WebSaveDisk.folder);
-      WebSaveDisk.isKept = true;
+      FS.mkdirTree(WebSaveDisk.folder);
       addRunDependency('save');
-      FS.syncfs(true, function(error) {
-        if (error) console.warn('The saved progress cannot be read from this browser\'s storage:', error);
-        removeRunDependency('save');
+      WebSaveDisk.holdLock().then(WebSaveDisk.readAtLaunch).then(function() {
+        // A tab that lost the save meanwhile does not start.
+        if (WebSaveDisk.state !== 'elsewhere') removeRunDependency('save');
       });
     },
 
-    // One write at a time, and at most one waiting: the waiting one takes whatever is newest when it starts.
-    write: function() {
-      WebSaveDisk.isWriting = true;
-      WebSaveDisk.isWanted = false;
-      FS.syncfs(false, function(error) {
-        WebSaveDisk.isWriting = false;
-        // Reported once, not at every change.
-        if (error && !WebSaveDisk.hasFailed) console.warn('The progress cannot be kept in this browser\'s storage:', error);
-        WebSaveDisk.hasFailed = !!error;
-        if (WebSaveDisk.isWanted) WebSaveDisk.write();
+    hasStorage: function() {
+      return typeof indexedDB !== 'undefined' && !!indexedDB;
+    },
+
+    // The connection, opened anew after a failure or after the browser has closed it.
+    open: function() {
+      if (WebSaveDisk.opening) return WebSaveDisk.opening;
+      var opening = new Promise(function(resolve, reject) {
+        if (!WebSaveDisk.hasStorage()) throw new Error('this browser has no IndexedDB');
+        var request = indexedDB.open(WebSaveDisk.folder, WebSaveDisk.version);
+        request.onupgradeneeded = function() {
+          var db = request.result;
+          if (!db.objectStoreNames.contains(WebSaveDisk.storeName)) db.createObjectStore(WebSaveDisk.storeName);
+        };
+        request.onsuccess = function() {
+          var db = request.result;
+          // As when the site's data is cleared.
+          db.onclose = function() { WebSaveDisk.lose(opening); };
+          db.onversionchange = function() {
+            db.close();
+            WebSaveDisk.lose(opening);
+          };
+          resolve(db);
+        };
+        request.onerror = function(event) {
+          event.preventDefault();
+          reject(request.error || new Error('IndexedDB cannot be opened'));
+        };
+      });
+      WebSaveDisk.opening = opening;
+      opening.catch(function() { WebSaveDisk.drop(opening); });
+      return opening;
+    },
+
+    // Forgets a connection, so that the next use opens another.
+    drop: function(opening) {
+      if (WebSaveDisk.opening !== opening) return;
+      WebSaveDisk.opening = null;
+      opening.then(function(db) { db.close(); }, function() {});
+    },
+
+    // The browser closed the connection: what the tab holds is written again through a new one.
+    lose: function(opening) {
+      WebSaveDisk.drop(opening);
+      if (WebSaveDisk.isWriting()) WebSaveDisk.writeAll();
+    },
+
+    // Settles once with the error of the request or of the transaction.
+    transaction: function(mode, use) {
+      return WebSaveDisk.open().then(function(db) {
+        return new Promise(function(resolve, reject) {
+          var transaction = db.transaction([WebSaveDisk.storeName], mode);
+          var result = use(transaction.objectStore(WebSaveDisk.storeName));
+          transaction.oncomplete = function() { resolve(result); };
+          transaction.onerror = function() { reject(transaction.error || new Error('the transaction failed')); };
+          transaction.onabort = function() { reject(transaction.error || new Error('the transaction was aborted')); };
+        });
       });
     },
+
+    // Every record, as [path, record].
+    readRecords: function() {
+      return WebSaveDisk.transaction('readonly', function(store) {
+        var records = [];
+        var request = store.openCursor();
+        request.onsuccess = function() {
+          var cursor = request.result;
+          if (!cursor) return;
+          records.push([cursor.key, cursor.value]);
+          cursor.continue();
+        };
+        return records;
+      });
+    },
+
+    isOurs: function(path) {
+      return typeof path === 'string' && path.indexOf(WebSaveDisk.folder + '/') === 0;
+    },
+
+    restore: function(records) {
+      records.forEach(function(entry) {
+        var path = entry[0], contents = entry[1] && entry[1].contents;
+        // Earlier builds kept the folders too, as records without contents.
+        if (!WebSaveDisk.isOurs(path) || !contents) return;
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        FS.writeFile(path, new Uint8Array(contents));
+        WebSaveDisk.files[path] = true;
+      });
+    },
+
+    wait: function(ms) {
+      return new Promise(function(resolve) { setTimeout(resolve, ms); });
+    },
+
+    // A read that fails is tried again at once, and then now and again while the game plays; until one succeeds
+    // nothing is written, so what is stored stays as it was.
+    readAtLaunch: function() {
+      if (!WebSaveDisk.hasStorage()) {
+        console.warn('This browser has no storage for the progress: it lasts until the page closes');
+        WebSaveDisk.setState('none');
+        return Promise.resolve();
+      }
+      function attempt(left) {
+        return WebSaveDisk.readRecords().then(function(records) {
+          WebSaveDisk.restore(records);
+          WebSaveDisk.setState('lasting');
+        }, function(error) {
+          if (left > 1) return WebSaveDisk.wait(WebSaveDisk.launchRetryMs).then(function() { return attempt(left - 1); });
+          console.warn('The saved progress cannot be read from this browser\'s storage:', error);
+          WebSaveDisk.setState('unread');
+          WebSaveDisk.retryLater(WebSaveDisk.readLater);
+        });
+      }
+      return attempt(WebSaveDisk.launchReads);
+    },
+
+    // Once the storage reads again, the game's progress is kept from then on, unless a save was stored meanwhile
+    // unread: the next launch plays that one.
+    readLater: function() {
+      WebSaveDisk.readRecords().then(function(records) {
+        if (WebSaveDisk.state !== 'unread') return;
+        if (records.some(function(entry) { return WebSaveDisk.isOurs(entry[0]) && entry[1] && entry[1].contents; })) {
+          console.warn('The stored progress can be read again; it is played at the next launch');
+          return;
+        }
+        WebSaveDisk.setState('lasting');
+        WebSaveDisk.writeAll();
+      }, function() {
+        if (WebSaveDisk.state === 'unread') WebSaveDisk.retryLater(WebSaveDisk.readLater);
+      });
+    },
+
+    retryLater: function(step) {
+      clearTimeout(WebSaveDisk.retryTimer);
+      WebSaveDisk.retryTimer = setTimeout(function() {
+        WebSaveDisk.retryTimer = 0;
+        step();
+      }, WebSaveDisk.retryMs);
+    },
+
+    isWriting: function() {
+      return ['lasting', 'full', 'failing'].indexOf(WebSaveDisk.state) >= 0;
+    },
+
+    keep: function(path) {
+      if (!WebSaveDisk.isOurs(path) || WebSaveDisk.state === 'elsewhere') return;
+      WebSaveDisk.files[path] = true;
+      WebSaveDisk.pending[path] = true;
+      WebSaveDisk.write();
+    },
+
+    writeAll: function() {
+      for (var path in WebSaveDisk.files) WebSaveDisk.pending[path] = true;
+      WebSaveDisk.write();
+    },
+
+    // The file as it is now, in the record's shape.
+    record: function(path) {
+      try {
+        return {timestamp: new Date(), mode: FS.stat(path).mode, contents: FS.readFile(path)};
+      } catch (error) {
+        return null;
+      }
+    },
+
+    // One write at a time; the next takes whatever is newest when it starts.
+    write: function() {
+      var paths = Object.keys(WebSaveDisk.pending);
+      if (WebSaveDisk.writing || !WebSaveDisk.isWriting() || !paths.length) return;
+      clearTimeout(WebSaveDisk.retryTimer);
+      WebSaveDisk.retryTimer = 0;
+      WebSaveDisk.pending = {};
+      var records = paths.map(function(path) { return [path, WebSaveDisk.record(path)]; });
+      var token = {};
+      WebSaveDisk.writing = token;
+      var limit = setTimeout(function() {
+        WebSaveDisk.written(token, new Error('the write did not answer'));
+      }, WebSaveDisk.writeLimitMs);
+      WebSaveDisk.transaction('readwrite', function(store) {
+        records.forEach(function(entry) {
+          if (entry[1]) store.put(entry[1], entry[0]); else store.delete(entry[0]);
+        });
+      }).then(function() {
+        clearTimeout(limit);
+        WebSaveDisk.written(token, null);
+      }, function(error) {
+        clearTimeout(limit);
+        WebSaveDisk.written(token, error || new Error('the write failed'));
+      });
+    },
+
+    written: function(token, error) {
+      if (WebSaveDisk.writing !== token) return;
+      WebSaveDisk.writing = null;
+      if (!WebSaveDisk.isWriting()) return;
+      if (!error) {
+        WebSaveDisk.setState('lasting');
+        WebSaveDisk.askToLast();
+        WebSaveDisk.write();
+        return;
+      }
+      // A new connection lets a lifted quota take effect, and replaces one that the browser has broken.
+      WebSaveDisk.drop(WebSaveDisk.opening);
+      var isFull = error.name === 'QuotaExceededError';
+      if (WebSaveDisk.state === 'lasting') console.warn('The progress cannot be kept in this browser\'s storage:', error);
+      WebSaveDisk.setState(isFull ? 'full' : 'failing');
+      for (var path in WebSaveDisk.files) WebSaveDisk.pending[path] = true;
+      WebSaveDisk.retryLater(WebSaveDisk.write);
+    },
+
+    // Asked once the player has played, so that the browser does not clear the save to make room.
+    askToLast: function() {
+      var activation = navigator.userActivation;
+      if (WebSaveDisk.hasAskedToLast || !activation || !activation.hasBeenActive) return;
+      if (!navigator.storage || !navigator.storage.persist) return;
+      WebSaveDisk.hasAskedToLast = true;
+      navigator.storage.persist().catch(function() {});
+    },
+
+    setState: function(state) {
+      if (WebSaveDisk.state === 'elsewhere') return;
+      WebSaveDisk.state = state;
+      var text = {none: 'notKept', unread: 'notKept', failing: 'notKept', full: 'full'}[state];
+      WebSaveDisk.notice('save', text ? WebSaveDisk.texts[text] : null);
+    },
+
+    setAside: function(path) {
+      WebSaveDisk.keep(path);
+      WebSaveDisk.notice('save-aside', WebSaveDisk.texts.setAside);
+      setTimeout(function() { WebSaveDisk.notice('save-aside', null); }, WebSaveDisk.setAsideShownMs);
+    },
+
+    // The page's notice line, which shows one short line at the top of the screen; `text` null hides it.
+    notice: function(key, text) {
+      var notice = Module['notice'];
+      if (!notice) return;
+      if (text) notice.show(key, text); else notice.hide(key);
+    },
+
+    // Resolves once the tab holds the save. A tab that finds it held asks the player first; one that the player
+    // sent here with "Play here" takes it over at once.
+    holdLock: function() {
+      // A page without the cover, such as a benchmark's, plays whatever other tabs do.
+      if (!navigator.locks || !Module['cover']) return Promise.resolve();
+      var takesOver = false;
+      try {
+        takesOver = sessionStorage.getItem(WebSaveDisk.takeOverKey) === '1';
+        sessionStorage.removeItem(WebSaveDisk.takeOverKey);
+      } catch (error) {
+      }
+      return WebSaveDisk.requestLock(takesOver).then(function(isHeld) {
+        if (isHeld) return;
+        return new Promise(function(resolve) {
+          WebSaveDisk.showElsewhere(function() {
+            Module['cover'].hide();
+            WebSaveDisk.requestLock(true).then(resolve);
+          });
+        });
+      });
+    },
+
+    // Resolves whether the lock is held; it is held for the page's life, unless another tab takes it.
+    requestLock: function(steal) {
+      return new Promise(function(resolve) {
+        var isGranted = false;
+        navigator.locks.request(WebSaveDisk.lockName, steal ? {steal: true} : {ifAvailable: true}, function(lock) {
+          isGranted = !!lock;
+          resolve(isGranted);
+          if (lock) return new Promise(function() {});
+        }).catch(function(error) {
+          // Taken by another tab; a browser that refuses the lock altogether lets the tab play without it.
+          if (isGranted) WebSaveDisk.leave(); else resolve(true);
+        });
+      });
+    },
+
+    // Another tab has the save now: this one stops where it is and writes nothing more.
+    leave: function() {
+      WebSaveDisk.state = 'elsewhere';
+      WebSaveDisk.pending = {};
+      clearTimeout(WebSaveDisk.retryTimer);
+      WebSaveDisk.notice('save', null);
+      WebSaveDisk.notice('save-aside', null);
+      _emscripten_pause_main_loop();
+      for (var id in AL.contexts) {
+        var audio = AL.contexts[id].audioCtx;
+        if (audio && audio.state !== 'closed') audio.close().catch(function() {});
+      }
+      WebSaveDisk.showElsewhere(function() {
+        // The save as the other tab left it is read by the page anew.
+        try {
+          sessionStorage.setItem(WebSaveDisk.takeOverKey, '1');
+        } catch (error) {
+        }
+        location.reload();
+      });
+    },
+
+    // The page's cover, over the game or the loading bar, with the page's state `elsewhere`.
+    showElsewhere: function(onPlayHere) {
+      var isPressed = false;
+      Module['cover'].show('elsewhere', WebSaveDisk.texts.elsewhere, {
+        label: WebSaveDisk.texts.playHere,
+        press: function() {
+          if (!isPressed) onPlayHere();
+          isPressed = true;
+        },
+      });
+    },
+
+    // In the order of SaveDisk::Durability.
+    durability: function() {
+      if (WebSaveDisk.state === 'lasting') return 0;
+      return WebSaveDisk.state === 'full' || WebSaveDisk.state === 'failing' ? 2 : 1;
+    },
+  },
+
+  web_save_disk_folder__deps: ['$WebSaveDisk'],
+  web_save_disk_folder: function(buffer, size) {
+    stringToUTF8(WebSaveDisk.folder, buffer, size);
   },
 
   web_save_disk_keep__deps: ['$WebSaveDisk'],
   web_save_disk_keep: function(path) {
-    if (!WebSaveDisk.isKept) return;
-    // A file is written again only when its time has changed, and two changes may fall in one millisecond.
-    var stamp = Math.max(Date.now(), WebSaveDisk.lastStamp + 1);
-    WebSaveDisk.lastStamp = stamp;
-    FS.utime(UTF8ToString(path), stamp, stamp);
-    if (WebSaveDisk.isWriting) WebSaveDisk.isWanted = true; else WebSaveDisk.write();
+    WebSaveDisk.keep(UTF8ToString(path));
+  },
+
+  web_save_disk_set_aside__deps: ['$WebSaveDisk'],
+  web_save_disk_set_aside: function(path) {
+    WebSaveDisk.setAside(UTF8ToString(path));
+  },
+
+  web_save_disk_durability__deps: ['$WebSaveDisk'],
+  web_save_disk_durability: function() {
+    return WebSaveDisk.durability();
   },
 });
