@@ -20,7 +20,7 @@ constexpr const char* kTitle = "Dumbwaiter";
 
 /// Everything that lives from the launch to the quit, in the order it is made.
 struct Game {
-    explicit Game(const std::filesystem::path& saveFolder) : log(saveFolder) {}
+    explicit Game(const std::filesystem::path& logFolder) : log(logFolder) {}
 
     Engine::LogSink log;
     std::unique_ptr<Engine::Host> host;
@@ -47,7 +47,7 @@ void Launch(Game& game, const std::filesystem::path& saveFolder) {
 int main() {
     const std::filesystem::path saveFolder = Engine::SaveFolder(kStudio, kTitle);
     // The frame loop may outlive this function, so the game belongs to it.
-    const auto game = std::make_shared<Game>(saveFolder);
+    const auto game = std::make_shared<Game>(Engine::LogFolder(kStudio, kTitle));
     try {
         Launch(*game, saveFolder);
         Engine::RunMainLoop([game] {

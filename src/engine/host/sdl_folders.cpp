@@ -24,4 +24,8 @@ std::filesystem::path SaveFolder(const char* organization, const char* applicati
     return path ? path.get() : "";
 }
 
+std::filesystem::path LogFolder(const char* organization, const char* application) {
+    return SaveFolder(organization, application);
+}
+
 }  // namespace Engine
