@@ -1,9 +1,12 @@
 // Lets a browser test ask the running page what a player would see: the scene, whether the console is
-// open, and where an object is drawn. It only reads. The test writes an object's name, or a path such as
-// "Tray/Battle", into the question buffer and reads the answer as JSON, both as UTF-8 ending in a zero.
-// Of several objects with a name, it answers for the active one drawn last, as a player sees that one.
+// open, whether the progress lasts, and where an object is drawn. It only reads. The test writes an object's
+// name, or a path such as "Tray/Battle", into the question buffer and reads the answer as JSON, both as UTF-8
+// ending in a zero. Of several objects with a name, it answers for the active one drawn last, as a player
+// sees that one. The save's tests also read and write a number of the save through it, as the game does,
+// with "key" or "key=number" in the same buffer.
 
 #include <array>
+#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/services/debug_console.h"
+#include "engine/storage/save_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 
@@ -67,16 +71,40 @@ const SceneObject* Find(std::string_view name) {
     return name.find('/') == std::string_view::npos ? FindShown(root, name) : root.FindDescendant(name);
 }
 
+const char* DurabilityName(SaveDisk::Durability durability) {
+    switch (durability) {
+        case SaveDisk::Durability::Lasting: return "lasting";
+        case SaveDisk::Durability::NotLasting: return "not lasting";
+        case SaveDisk::Durability::Failing: return "failing";
+    }
+    return "";
+}
+
 std::string Answer(std::string_view name) {
     const Vec2i window = Screen::Get().WindowSize();
-    std::string json =
-        fmt::format(R"({{"scene":{},"console":{},"window":[{},{}])", Quoted(Scene::Get().Name()),
-                    DebugConsole::Get().IsOpen(), window.x, window.y);
+    std::string json = fmt::format(R"({{"scene":{},"console":{},"save":"{}","window":[{},{}])",
+                                   Quoted(Scene::Get().Name()), DebugConsole::Get().IsOpen(),
+                                   DurabilityName(SaveStore::Get().Durability()), window.x, window.y);
     if (!name.empty()) {
         const SceneObject* object = Camera::Main() ? Find(name) : nullptr;
         json += ",\"object\":{" + (object ? Describe(*object) : std::string(R"("found":false)")) + "}";
     }
     return json + "}";
+}
+
+/// Writes the number after "=", when there is one, and answers the key's number and the save's durability.
+std::string SaveAnswer(std::string_view question) {
+    SaveStore& store = SaveStore::Get();
+    const std::size_t equals = question.find('=');
+    const std::string key(question.substr(0, equals));
+    if (equals != std::string_view::npos) {
+        int number = 0;
+        const std::string_view text = question.substr(equals + 1);
+        if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc{}) return "null";
+        store.SetInt(key, number);
+    }
+    const std::string value = store.Has(key) ? std::to_string(store.GetInt(key)) : "null";
+    return fmt::format(R"({{"value":{},"save":"{}"}})", value, DurabilityName(store.Durability()));
 }
 
 }  // namespace
@@ -95,6 +123,16 @@ EMSCRIPTEN_KEEPALIVE const char* dumbwaiter_test_answer() {
     } catch (const std::logic_error&) {
         // Before the game has started, or after it has ended.
         Engine::answer = R"({"scene":null})";
+    }
+    return Engine::answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dumbwaiter_test_save() {
+    Engine::question.back() = '\0';
+    try {
+        Engine::answer = Engine::SaveAnswer(Engine::question.data());
+    } catch (const std::logic_error&) {
+        Engine::answer = "null";
     }
     return Engine::answer.c_str();
 }
