@@ -16,7 +16,8 @@ test: check-format all build/sanitize/build.ninja
 	$(MAKE) web
 	ctest --preset web
 	node --test tests/web/harness.test.mjs tests/web/damaged.test.mjs tests/web/cut_download.test.mjs \
-	    tests/web/frame_loop.test.mjs tests/web/update.test.mjs tests/web/phone.test.mjs tests/web/context.test.mjs
+	    tests/web/frame_loop.test.mjs tests/web/update.test.mjs tests/web/save.test.mjs tests/web/phone.test.mjs \
+	    tests/web/context.test.mjs
 
 balance: build/release/build.ninja
 	cmake --build --preset release --target dumbwaiter_balance
@@ -32,9 +33,10 @@ bench: build/release/build.ninja web
 	    --benchmark_out=build/bench/native.json --benchmark_out_format=json
 	node bench/web/bench.mjs build/bench/native.json
 
-soak: build/sanitize/build.ninja
+soak: build/sanitize/build.ninja web
 	cmake --build --preset sanitize --target dumbwaiter_soak
 	tests/soak/soak.sh build/sanitize/dumbwaiter_soak $(JOBS) $(SEED)
+	node tests/soak/browser_kills.mjs 50 $(SEED)
 
 # The game as a page in build/web, for any static host.
 web: | packages

@@ -21,9 +21,10 @@ export function findChromium() {
   throw new Error('Chromium was not found: install it, or name it in CHROMIUM');
 }
 
-/// Starts a browser with its own empty profile; `close()` ends it and removes the profile.
-export async function launchBrowser() {
-  const profile = mkdtempSync(join(tmpdir(), 'dumbwaiter-chromium-'));
+/// Starts a browser with its own empty profile; `close()` ends it and removes the profile. With `profile`, a
+/// folder, it starts on that one instead and leaves it.
+export async function launchBrowser({ profile: kept } = {}) {
+  const profile = kept ?? mkdtempSync(join(tmpdir(), 'dumbwaiter-chromium-'));
   const args = [
     '--enable-unsafe-swiftshader',
     '--use-angle=swiftshader',
@@ -46,7 +47,7 @@ export async function launchBrowser() {
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
-    rmSync(profile, { recursive: true, force: true });
+    if (!kept) rmSync(profile, { recursive: true, force: true });
   };
   return browser;
 }
