@@ -66,7 +66,7 @@ struct App::Systems {
     Input input{};
     Interface interface {};
     PointerDispatcher pointers{};
-    DebugConsole console{};
+    DebugConsole console{host.AllowsConsoleTap()};
 };
 
 App::App(Host& host, Options launchOptions) : App(host, std::move(launchOptions), nullptr) {}

@@ -112,14 +112,37 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
     await game.frames(30);
   });
 
-  test('a tap with three fingers opens the console', async () => {
+  const tapWithThreeFingers = async (tab, tabGame) => {
+    await tab.touch.pressTogether({ 0: [100, 500], 1: [180, 500], 2: [260, 500] });
+    await tabGame.frames();
+    await tab.touch.release(0, 1, 2);
+  };
+
+  test('a tap with three fingers opens the console where the address asks for debugging', async () => {
+    await page.goto(`${server.url}?debug`);
+    await launched('Home');
     assert.equal((await game.ask()).console, false);
-    await page.touch.pressTogether({ 0: [100, 500], 1: [180, 500], 2: [260, 500] });
-    await game.frames();
-    await page.touch.release(0, 1, 2);
+    await tapWithThreeFingers(page, game);
     assert.ok(await game.waitFor(async () => (await game.ask()).console, 5000), 'the console opened');
     await game.frames(10);
     await screenshot('console');
+  });
+
+  test('a tap with three fingers leaves the console shut for a player', async () => {
+    // A browser of its own, whose fingers and storage the other tests never meet.
+    const context = await browser.createBrowserContext();
+    try {
+      const player = await openPhonePage(context);
+      const playerGame = await Game.prepare(player);
+      await player.goto(server.url);
+      assert.ok(await playerGame.waitFor(async () => (await playerGame.ask()).scene !== null, kLaunchMs));
+      await tapWithThreeFingers(player, playerGame);
+      await playerGame.frames(30);
+      assert.equal((await playerGame.ask()).console, false);
+      assert.deepEqual(player.errors, []);
+    } finally {
+      await context.close();
+    }
   });
 
   test('the page logged no error', () => {

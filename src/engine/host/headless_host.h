@@ -47,6 +47,7 @@ public:
     std::unique_ptr<AudioOutput> OpenAudio() override;
     void Pulse(float amplitude, float frequency) override { pulses.push_back({amplitude, frequency}); }
     char DecimalSeparator() const override { return decimalSeparator; }
+    bool AllowsConsoleTap() const override { return allowsConsoleTap; }
 
     /// How often `sounds` holds that clip.
     int TimesPlayed(std::string_view clip) const;
@@ -55,6 +56,8 @@ public:
     Display display;
     /// Read at the launch.
     char decimalSeparator = '.';
+    /// Read at the launch.
+    bool allowsConsoleTap = true;
     /// For whoever has made a GL context current before the launch.
     bool hasGraphics = false;
     /// What a test says became of that context.

@@ -89,6 +89,9 @@ public:
 
     /// The point or comma of the device's number format.
     virtual char DecimalSeparator() const = 0;
+
+    /// Whether a three-finger tap may open the testers' console. A page lets it only where its address asks.
+    virtual bool AllowsConsoleTap() const { return true; }
 };
 
 }  // namespace Engine

@@ -20,6 +20,7 @@ void web_host_start_sound_on_gesture();
 void web_host_vibrate(int milliseconds);
 int web_host_decimal_separator();
 int web_host_take_context();
+int web_host_asks_for_debug();
 }
 
 namespace Engine {
@@ -138,6 +139,10 @@ void WebHost::Pulse(float amplitude, float frequency) {
 char WebHost::DecimalSeparator() const {
     // Any other separator becomes a point, since the font has no glyph for it.
     return web_host_decimal_separator() == ',' ? ',' : '.';
+}
+
+bool WebHost::AllowsConsoleTap() const {
+    return web_host_asks_for_debug() != 0;
 }
 
 std::unique_ptr<Host> MakeHost(const HostOptions& /*options*/) {

@@ -29,6 +29,8 @@ public:
     std::unique_ptr<AudioOutput> OpenAudio() override;
     void Pulse(float amplitude, float frequency) override;
     char DecimalSeparator() const override;
+    /// Where the page's address asks for debugging, as with `?debug`.
+    bool AllowsConsoleTap() const override;
 
 private:
     /// Sizes the canvas to the page and measures the safe area.

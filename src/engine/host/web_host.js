@@ -140,6 +140,11 @@ mergeInto(LibraryManager.library, {
     return separator.charCodeAt(0) || 46;
   },
 
+  // Testers open the console with three fingers; players, who may touch with three by chance, do not.
+  web_host_asks_for_debug: function() {
+    return new URLSearchParams(location.search).has('debug') ? 1 : 0;
+  },
+
   web_host_show_error: function(text) {
     // A page of its own, as a benchmark's, may have no cover: the log has the message too.
     if (Module['cover']) Module['cover']['show']('failed', UTF8ToString(text));

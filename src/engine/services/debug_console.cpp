@@ -15,7 +15,7 @@ constexpr double kTapSpread = 0.3;
 
 }  // namespace
 
-DebugConsole::DebugConsole() = default;
+DebugConsole::DebugConsole(bool opensOnTap) : opensOnTap(opensOnTap) {}
 
 DebugConsole::~DebugConsole() = default;
 
@@ -64,7 +64,7 @@ void DebugConsole::RoutePointer(const PointerInput& input, std::vector<HostEvent
 
     if (isHeld) pointer->second.position = input.position;
     if (input.action == Up || input.action == Cancel) held.erase(input.pointer);
-    if (input.action == Down && !panel && IsThreeFingerTap()) Open(forGame);
+    if (input.action == Down && !panel && opensOnTap && IsThreeFingerTap()) Open(forGame);
 }
 
 bool DebugConsole::IsThreeFingerTap() const {

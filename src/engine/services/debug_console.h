@@ -12,11 +12,11 @@ namespace Engine {
 
 class DebugPanel;
 
-/// Lets a tester edit the game's `DebugOption`s. F1 opens and closes it; a three-finger tap opens it.
-/// While it is open the game runs on, but gets no input.
+/// Lets a tester edit the game's `DebugOption`s. F1 opens and closes it; a three-finger tap opens it where
+/// `opensOnTap` allows. While it is open the game runs on, but gets no input.
 class DebugConsole : public Service<DebugConsole> {
 public:
-    DebugConsole();
+    explicit DebugConsole(bool opensOnTap = true);
     ~DebugConsole();
 
     /// Options without a category come first, then each category; all in the order in which they were added.
@@ -41,6 +41,7 @@ private:
     bool IsThreeFingerTap() const;
     void Open(std::vector<HostEvent>& forGame);
 
+    bool opensOnTap = true;
     std::vector<DebugOption> options;
     std::map<int, HeldPointer> held;
     /// Exists only while the console is open.

@@ -78,6 +78,20 @@ TEST_F(Console, OpensOnAThreeFingerTapAndKeepsItsInputFromTheGame) {
     EXPECT_EQ(touches.size(), 1U);
 }
 
+TEST(ConsoleWithoutTap, OpensOnlyByKeyWhereTheHostForbidsTheTap) {
+    Testing::TestApp app(Testing::TestApp::Setup{});
+    app.host.allowsConsoleTap = false;
+    app.Launch();
+    for (int finger = 0; finger < 3; ++finger) app.host.Inject(PointerInput{Down, finger});
+    app.Step(2);
+    EXPECT_FALSE(DebugConsole::Get().IsOpen());
+    EXPECT_EQ(Input::Get().Touches().size(), 3U) << "the fingers stay the game's";
+
+    app.host.Inject(KeyInput{Key::F1});
+    app.Step(2);
+    EXPECT_TRUE(DebugConsole::Get().IsOpen());
+}
+
 TEST(ConsoleOnScreen, CoversTheSceneWhileOpen) {
     const Testing::OffscreenWindow window({270, 480});
     Testing::TestApp app(Testing::TestApp::Setup{
