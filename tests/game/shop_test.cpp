@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -353,6 +354,24 @@ TEST_F(ShopTest, AnOpenTrayStaysInViewThroughResizes) {
     }
     app.bot.Battle();
     EXPECT_FALSE(app.Fight().IsShopOpen());
+}
+
+TEST(TrayOnAPhone, ItsButtonsAndOffersStayAboveTheHomeIndicator) {
+    constexpr int kInset = 90;
+    FightApp app;
+    app.host.display.safeArea = {{0, kInset}, {540, 960 - kInset}};
+    app.OpenShop();
+    const Engine::Rect view = ScreenManager::Camera().VisibleArea();
+    const float safeBottom = view.min.y + view.size.y * kInset / 960;
+    EXPECT_NEAR(app.Tray().ContainerBackground->WorldBounds().min.y, view.min.y, 1e-3)
+        << "the tray still reaches the screen's edge";
+    float buttonsTop = std::numeric_limits<float>::lowest();
+    for (const auto& button : {app.Tray().ReRollButton, app.Tray().BattleButton}) {
+        const Engine::Rect bounds = Engine::RectTransform::Of(button->Object())->WorldBounds();
+        EXPECT_GE(bounds.min.y, safeBottom) << button->Object().Name();
+        buttonsTop = std::max(buttonsTop, bounds.Max().y);
+    }
+    for (const Handle<Item>& offer : app.Tray().Stock()) EXPECT_GT(offer->Object().Position().y, buttonsTop);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "corvane/essentials/extensions/transform_extensions.h"
 #include "corvane/screen_management/screen_manager.h"
 #include "engine/core/saturate.h"
+#include "engine/host/screen.h"
 #include "engine/tween/tweens.h"
 #include "game/elevator/grid/grid_manager.h"
 #include "game/elevator/item.h"
@@ -31,6 +32,13 @@ bool IsUnfit(const ItemData* food) {
     const GameManager& game = GameManager::Require();
     if (!food || BoostsAnAbsentHero(*food)) return true;
     return game.CurrentWaveIndex() >= 1 && food->Cost > game.CollectedInGameCurrencyThisRun();
+}
+
+/// How far the bottom of the safe area lies above the screen's edge, in world units at the present zoom.
+float BottomInset() {
+    const Engine::Screen& screen = Engine::Screen::Get();
+    if (screen.Height() <= 0) return 0;
+    return screen.SafeArea().min.y * ScreenManager::WorldHeight() / static_cast<float>(screen.Height());
 }
 
 void Refund(const Item& piece) {
@@ -68,6 +76,8 @@ Engine::Action StockManager::FindAction(std::string_view name) {
 void StockManager::Initialize() {
     if (std::exchange(isInitialized, true)) return;
 
+    designedHeight = ContainerBackground->size.y;
+    FitToSafeArea();
     const float heightInPixels =
         std::nearbyint(ContainerBackground->size.y * Engine::kInterfaceUnitsPerWorldUnit);
     positionByScreen->PixelOffset = {0, -static_cast<int>(heightInPixels)};
@@ -80,8 +90,17 @@ void StockManager::Initialize() {
     // `positionByScreen` joined a frame earlier, so it has just put the tray below the screen.
     ScreenManager::Require().OnScreenWorldSizeChange.Subscribe(
         *this, [this](float /*width*/, float /*height*/) {
-            if (isOpen) TransformExtensions::SetY(Object(), SlideTargetY(true));
+            if (!isOpen) return;
+            FitToSafeArea();
+            AlignStock();
+            TransformExtensions::SetY(Object(), SlideTargetY(true));
         });
+}
+
+void StockManager::FitToSafeArea() {
+    lift = BottomInset();
+    ContainerBackground->size.y = designedHeight + lift;
+    FitPartsToBackground();
 }
 
 void StockManager::SetWidth(float width) {
@@ -93,7 +112,7 @@ void StockManager::SetWidth(float width) {
 void StockManager::FitPartsToBackground() {
     const Vec2 size = ContainerBackground->size;
     BoxCollider->size = size;
-    StockCanvas->Object().SetLocalPosition({size.x * 0.5F, margin.w - size.y * 0.5F - margin.y, 0});
+    StockCanvas->Object().SetLocalPosition({size.x * 0.5F, BottomMargin() - size.y * 0.5F - margin.y, 0});
     StockCanvas->Rectangle().sizeDelta.x = size.x * Engine::kInterfaceUnitsPerWorldUnit;
 }
 
@@ -112,6 +131,8 @@ void StockManager::Show(bool show) {
 
     isOpen = show;
     Object().SetActive(true);
+    // The shop's view is the one whose safe area counts.
+    if (show) FitToSafeArea();
     // A slide-out that ended after this would close the shop again.
     slide.Kill();
     slide = Engine::Tweens::MoveY(Object(), SlideTargetY(show), kSlideSeconds).SetEase(Ease::OutCubic);
@@ -208,7 +229,7 @@ void StockManager::AlignStock() {
     if (stock.empty()) return;
 
     const Vec2 size = ContainerBackground->size;
-    const Vec2 room = size - Vec2(margin.x + margin.z, margin.y + margin.w);
+    const Vec2 room = size - Vec2(margin.x + margin.z, margin.y + BottomMargin());
     float tallest = 0;
     float widths = 0;
     for (const Handle<Item>& piece : stock) {
@@ -221,7 +242,7 @@ void StockManager::AlignStock() {
     const float spread = std::min(room.x - widths * scale, maxPadding * count);
     const float gap = count >= 2 ? spread / (count - 1) : 0;
 
-    const float y = margin.w + (room.y - size.y) * 0.5F;
+    const float y = BottomMargin() + (room.y - size.y) * 0.5F;
     float x = -(widths * scale + spread) * 0.5F;
     for (int i = 0; i < std::ssize(stock); ++i) {
         Item& piece = *stock[i];

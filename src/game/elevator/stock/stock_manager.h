@@ -70,7 +70,11 @@ public:
     Handle<SceneObject> ReRollFreeText;
 
 private:
+    /// Grows the background below its designed height by the bottom of the safe area, and raises everything
+    /// on it by as much, so that the buttons stay clear of a phone's home indicator.
+    void FitToSafeArea();
     void FitPartsToBackground();
+    float BottomMargin() const { return margin.w + lift; }
     void Show(bool show);
     float SlideTargetY(bool show) const;
     void TryReRoll();
@@ -85,6 +89,9 @@ private:
     Vec4 margin{0.1F};
     /// The most room between offers, for each offer.
     float maxPadding = 0.5F;
+    /// The background's height as the scene gives it, and what the safe area adds below it.
+    float designedHeight = 0;
+    float lift = 0;
 
     const ItemPossibilities* _itemPossibilities = nullptr;
     ItemList stock;
