@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { join } from 'node:path';
-import { launchBrowser, kPhone, openPhonePage } from './lib/browser.mjs';
+import { launchBrowser, kPhone, kPhoneInsets, openPhonePage, setSafeArea } from './lib/browser.mjs';
 import { Game, isTap } from './lib/game.mjs';
 import { outputFolder, siteFolder } from './lib/folders.mjs';
 import { serveFolder } from './lib/static_server.mjs';
@@ -14,6 +14,14 @@ const kLaunchMs = 120_000;
 const kHandMs = 30_000;
 /// Longer than the first fight.
 const kFirstFightMs = 600_000;
+/// Longer than the tray's slide.
+const kTrayMs = 10_000;
+
+/// The highest and lowest page y of an object's rectangle.
+function verticalSpan({ corners }) {
+  const ys = corners.map(([, y]) => y);
+  return [Math.min(...ys), Math.max(...ys)];
+}
 
 describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
   let server;
@@ -41,6 +49,7 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
     server = await serveFolder(siteFolder);
     browser = await launchBrowser();
     page = await openPhonePage(browser);
+    await setSafeArea(page, kPhoneInsets);
     game = await Game.prepare(page);
     await page.goto(server.url);
     await launched('Game');
@@ -49,6 +58,31 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
   after(async () => {
     await browser?.close();
     await server?.close();
+  });
+
+  test('the tray\'s buttons and the top bar keep inside the safe area', async () => {
+    const spans = async () =>
+      JSON.stringify(await Promise.all(['RerollButton', 'BattleButton', 'TopBar'].map(async (name) => {
+        const object = await game.object(name);
+        return object?.active && object.corners ? verticalSpan(object) : null;
+      })));
+    // The first lesson points into the tray, which has then come up; it is at rest when it stands still.
+    assert.ok(await game.waitFor(() => game.isHandShown(), kHandMs), 'the hand shows in the first fight');
+    let last = null;
+    assert.ok(await game.waitFor(async () => {
+      const now = await spans();
+      const isResting = now === last && !now.includes('null');
+      last = now;
+      return isResting;
+    }, kTrayMs), `the tray and the top bar show (${last})`);
+    const [reroll, battle, topBar] = JSON.parse(last);
+    const floor = kPhone.height - kPhoneInsets.bottom;
+    for (const [name, [top, bottom]] of [['Reroll', reroll], ['Battle', battle]]) {
+      assert.ok(top > kPhone.height / 2, `the ${name} button is up, at ${top} px`);
+      assert.ok(bottom <= floor, `the ${name} button reaches ${bottom} px, below the safe area's ${floor}`);
+    }
+    assert.ok(topBar[0] >= kPhoneInsets.top, `the top bar starts at ${topBar[0]} px, inside the top inset`);
+    await screenshot('first-fight-shop');
   });
 
   test('a second finger during a drag does not steal it', async () => {
@@ -97,18 +131,24 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
     assert.ok(await game.waitFor(() => game.isHandShown(), kHandMs), 'the hand shows at home');
   });
 
-  test('screenshots at 9:19.5, 9:16 and in landscape', async () => {
+  test('screenshots at 9:19.5, 9:16, in landscape and at three desktop shapes', async () => {
+    const desktop = { deviceScaleFactor: 1, isMobile: false, hasTouch: true };
     const shapes = {
-      'portrait-9x19.5': kPhone,
-      'portrait-9x16': { ...kPhone, width: 405, height: 720 },
-      landscape: { ...kPhone, width: kPhone.height, height: kPhone.width, isLandscape: true },
+      'portrait-9x19.5': [kPhone, kPhoneInsets],
+      'portrait-9x16': [{ ...kPhone, width: 405, height: 720 }, kPhoneInsets],
+      landscape: [{ ...kPhone, width: kPhone.height, height: kPhone.width, isLandscape: true }, kPhoneInsets],
+      'desktop-540x960': [{ ...desktop, width: 540, height: 960 }, {}],
+      'desktop-540x1260': [{ ...desktop, width: 540, height: 1260 }, {}],
+      'desktop-720x960': [{ ...desktop, width: 720, height: 960 }, {}],
     };
-    for (const [name, viewport] of Object.entries(shapes)) {
+    for (const [name, [viewport, insets]] of Object.entries(shapes)) {
       await page.setViewport(viewport);
+      await setSafeArea(page, insets);
       await game.frames(30);
       await screenshot(name);
     }
     await page.setViewport(kPhone);
+    await setSafeArea(page, kPhoneInsets);
     await game.frames(30);
   });
 

@@ -1,9 +1,10 @@
 // Lets a browser test ask the running page what a player would see: the scene, whether the console is
-// open, whether the progress lasts, and where an object is drawn. It only reads. The test writes an object's
-// name, or a path such as "Tray/Battle", into the question buffer and reads the answer as JSON, both as UTF-8
-// ending in a zero. Of several objects with a name, it answers for the active one drawn last, as a player
-// sees that one. The save's tests also read and write a number of the save through it, as the game does,
-// with "key" or "key=number" in the same buffer.
+// open, whether the progress lasts, and where an object is drawn (its position, and the centre and two
+// opposite corners of its rectangle). It only reads. The test writes an object's name, or a path such as
+// "Tray/Battle", into the question buffer and reads the answer as JSON, both as UTF-8 ending in a zero. Of
+// several objects with a name, it answers for the active one drawn last, as a player sees that one. The
+// save's tests also read and write a number of the save through it, as the game does, with "key" or
+// "key=number" in the same buffer.
 
 #include <array>
 #include <charconv>
@@ -47,7 +48,11 @@ std::string Describe(const SceneObject& object) {
     std::string json =
         fmt::format(R"("found":true,"active":{},"at":{})", object.IsActive(), WindowPoint(object.Position()));
     if (const auto* rectangle = object.Find<RectTransform>()) {
-        json += ",\"center\":" + WindowPoint(object.LocalToWorld().Point(rectangle->LocalRect().Center()));
+        const Rect local = rectangle->LocalRect();
+        const Affine& toWorld = object.LocalToWorld();
+        json += ",\"center\":" + WindowPoint(toWorld.Point(local.Center()));
+        json += ",\"corners\":[" + WindowPoint(toWorld.Point(local.min)) + "," +
+                WindowPoint(toWorld.Point(local.Max())) + "]";
     }
     if (const auto* button = object.Find<Button>())
         json += fmt::format(",\"accepts\":{}", button->AcceptsInput());

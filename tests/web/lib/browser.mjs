@@ -7,6 +7,13 @@ import puppeteer from 'puppeteer-core';
 
 /// A phone in portrait: 9 by 19.5.
 export const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+/// That phone's safe area, in CSS pixels from each edge: its notch above, its home indicator below.
+export const kPhoneInsets = { top: 47, right: 0, bottom: 34, left: 0 };
+
+/// What the page reads as `env(safe-area-inset-*)` from now on; none is an empty inset.
+export function setSafeArea(page, insets) {
+  return page.touch.session.send('Emulation.setSafeAreaInsetsOverride', { insets });
+}
 
 /// CHROMIUM names the browser where it is not on PATH as `chromium`.
 export function findChromium() {

@@ -2,6 +2,7 @@
 
 /// Runs in the page before the game's script. `__dumbwaiterAsk(name)` answers what the game says of
 /// itself and of the object of that name, with the object's points turned into CSS pixels of the page.
+/// An interface object's `corners` are two opposite corners of its rectangle.
 function installAsk() {
   window.__dumbwaiterAsk = (name = '') => {
     const game = window.Module;
@@ -24,6 +25,7 @@ function installAsk() {
     if (answer.object?.found) {
       answer.object.at = toPage(answer.object.at);
       answer.object.center = toPage(answer.object.center);
+      answer.object.corners = answer.object.corners?.map(toPage);
     }
     return answer;
   };
