@@ -51,10 +51,22 @@ struct HeroesTest : testing::Test {
         return names;
     }
 
+    /// A card below the list's edge is first pulled into view, as a finger would.
     void PressSelectOn(int card) {
-        app.Click(Part(card, "Portrait"));
+        constexpr float kClearOfTheBars = 5;
+        const SceneObject& portrait = Part(card, "Portrait");
+        if (const float y = portrait.Position().y; std::abs(y) > kClearOfTheBars) {
+            app.Press({0, 0.5F * y});
+            app.MoveTo({0, -0.5F * y});
+            app.RunFor(kSettleSeconds);
+            app.Release();
+            app.RunFor(kSettleSeconds);
+        }
+        app.Click(portrait);
         app.Click("HeroPanel/SelectButton");
     }
+
+    static constexpr float kSettleSeconds = 0.4F;
 
     HomeApp app{SmallTables()};
 };
