@@ -1,5 +1,7 @@
 #include "engine/ui/progress_bar.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 
 namespace Engine {
@@ -13,6 +15,7 @@ constexpr float kGlideSpeed = 4;
 void ProgressBar::Describe(Fields& fields) {
     fields.Required("fill", fill);
     fields.Optional("fraction", fraction);
+    fields.Optional("minFill", minFill);
 }
 
 void ProgressBar::SetFraction(float value) {
@@ -38,7 +41,7 @@ void ProgressBar::Show(float value) {
     fraction = value;
     if (!fill) return;
     fill->anchorMin.x = 0;
-    fill->anchorMax.x = fraction;
+    fill->anchorMax.x = fraction > 0 ? std::max(fraction, minFill) : 0;
 }
 
 }  // namespace Engine

@@ -23,6 +23,9 @@ private:
     void Show(float value);
 
     Handle<RectTransform> fill;
+    /// The least share of the bar that the fill covers while the value is above its minimum, so that a
+    /// sliver stays in sight.
+    float minFill = 0;
     float fraction = 1;
     std::optional<float> glideTarget;
 };

@@ -87,5 +87,18 @@ TEST(ProgressBar, GlidesUnlessItIsSetAtOnce) {
     EXPECT_EQ(bar.Fraction(), 1);
 }
 
+TEST(ProgressBar, KeepsASliverInSightUntilTheValueIsGone) {
+    TestApp app(OnCanvas(R"({name: Bar, RectTransform: {size: [200, 20]},
+                             ProgressBar: {fill: Fill, minFill: 0.1},
+                             children: [{name: Fill, RectTransform: {stretch: [0, 0, 0, 0]}}]})"));
+    auto& bar = app.Get<ProgressBar>("Bar");
+    for (const auto& [fraction, width] : {std::pair{0.5F, 100}, {0.02F, 20}, {0.0F, 0}}) {
+        bar.SetFraction(fraction);
+        app.Step();
+        EXPECT_THAT(Place(app, "Fill"), ElementsAre(-100, -10, width, 20)) << fraction;
+        EXPECT_EQ(bar.Fraction(), fraction) << "the value itself is not rounded up";
+    }
+}
+
 }  // namespace
 }  // namespace Engine
