@@ -1,5 +1,6 @@
 #include "corvane/cv_effects/value_indicator.h"
 
+#include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 
 namespace Corvane {
@@ -17,6 +18,7 @@ Tween ThereAndBack(const Tween& tween, Ease ease) {
 
 void ValueIndicator::Describe(Fields& fields) {
     fields.Required("textLabel", textLabel);
+    fields.Optional("plate", plate);
 }
 
 void ValueIndicator::Set(std::string text, Vec3 position, int fontSize, Color color) {
@@ -41,6 +43,10 @@ void ValueIndicator::SetTextScale(float scale) {
 void ValueIndicator::SetSorting(std::string_view layer, int order) {
     textLabel->sortingLayer = Engine::SortingLayer::Named(layer);
     textLabel->sortingOrder = order;
+}
+
+void ValueIndicator::ShowPlate() {
+    textLabel->plate = plate;
 }
 
 Tween ValueIndicator::MoveUpWithFade(float distance, float duration) {
@@ -68,6 +74,7 @@ void ValueIndicator::OnCreate() {
 void ValueIndicator::OnAddToPool() {
     SetFont(_defaultFont);
     textLabel->Object().SetLocalScale(_defaultTextScale);
+    textLabel->plate = nullptr;
 }
 
 Tween ValueIndicator::NewAnimation() {

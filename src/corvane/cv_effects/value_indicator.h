@@ -22,6 +22,8 @@ public:
     /// scale the indicator's own object, so the text is best on a child of it.
     void SetTextScale(float scale);
     void SetSorting(std::string_view layer, int order = 0);
+    /// Sets the text on its template's `plate` until it is given back, so that it reads over any colour.
+    void ShowPlate();
 
     // Each animation lasts twice `duration`.
 
@@ -40,6 +42,8 @@ private:
     Tween FadeInAndOut(float duration, Ease ease);
 
     Handle<Engine::TextRenderer> textLabel;
+    /// Optional.
+    const Engine::Sprite* plate = nullptr;
     const Engine::Font* _defaultFont = nullptr;
     Vec3 _defaultTextScale{1};
 };

@@ -82,9 +82,7 @@ void TextBlock::DrawText(Painter& painter, const Affine& toWorld, const Rect& ar
     if (text.empty() || !(alpha > 0 && fontSize > 0)) return;
 
     const TextLayout& layout = Refreshed(drawn, text, FormatFor(area.size, shrinkToFit));
-    const float em = fontSize * layout.scale;
-    const Vec2 corner =
-        area.min + (area.size - layout.size * em) * Vec2(ShareOf(align), ShareOf(verticalAlign));
+    const auto [em, corner] = Placement(layout, area);
     const Affine emsToWorld = toWorld * Affine{{em, 0}, {0, em}, corner};
     // Accents and descenders reach beyond the layout's size.
     if (!emsToWorld.Bounds({Vec2(-0.5F), layout.size + 1.0F}).Overlaps(painter.VisibleArea())) return;
@@ -99,6 +97,18 @@ void TextBlock::DrawText(Painter& painter, const Affine& toWorld, const Rect& ar
     DrawGlyphs(painter, layout, emsToWorld, false, [&](const PlacedGlyph& glyph) {
         return (glyph.color.value_or(color) * tint).WithAlpha(alphaOf(glyph));
     });
+}
+
+std::pair<float, Vec2> TextBlock::Placement(const TextLayout& layout, const Rect& area) const {
+    const float em = fontSize * layout.scale;
+    return {em, area.min + (area.size - layout.size * em) * Vec2(ShareOf(align), ShareOf(verticalAlign))};
+}
+
+Rect TextBlock::LaidOutArea(const Rect& area) const {
+    if (text.empty() || !(fontSize > 0)) return {};
+    const TextLayout& layout = Refreshed(drawn, text, FormatFor(area.size, shrinkToFit));
+    const auto [em, corner] = Placement(layout, area);
+    return {corner, layout.size * em};
 }
 
 }  // namespace Engine

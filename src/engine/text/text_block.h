@@ -38,6 +38,8 @@ public:
     Vec2 Measure(float maxWidth) const;
     /// Lays the text out in `area`, which is given in the local space of `toWorld`.
     void DrawText(Painter& painter, const Affine& toWorld, const Rect& area, Color tint) const;
+    /// Where the text lies once laid out in `area`, in the same space; empty without text.
+    Rect LaidOutArea(const Rect& area) const;
 
     /// Null for the project's first font.
     const Font* font = nullptr;
@@ -56,6 +58,8 @@ public:
 
 private:
     TextFormat FormatFor(Vec2 room, bool shrink) const;
+    /// The text's em size and the bottom left corner of its layout in `area`.
+    std::pair<float, Vec2> Placement(const TextLayout& layout, const Rect& area) const;
 
     std::string text;
     mutable std::optional<TextLayout> measured;

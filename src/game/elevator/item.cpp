@@ -269,6 +269,8 @@ void Item::AnnounceBoosts() const {
     SceneObject& heroRow = HeroManager::Require().Object();
     ValueIndicator& text = *ValueIndicator::GetFromPool(&heroRow);
     text.Set(data->Description(), heroRow.Position() + kAboveTheRow + row, kFontSize);
+    // White words over the cooks' white coats.
+    text.ShowPlate();
     text.MoveUpWithFade(kRise, kRiseSeconds);
 }
 
