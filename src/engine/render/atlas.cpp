@@ -222,7 +222,7 @@ Atlas::Atlas(Vec2i screenSize) : finest(FinestLevelFor(screenSize)) {
     for (const Sprite* sprite : all) {
         if (sprite->standalone) continue;
         const bool isSmall = sprite->pixelSize.x * sprite->pixelSize.y <= kSmallPicturePixels;
-        const int firstPacked = isSmall ? 0 : finest;
+        const int firstPacked = isSmall || sprite->enlarged ? 0 : finest;
         entries[sprite->index].firstPacked = firstPacked;
         firstSlots[sprite->index] = slots.size();
         for (int level = firstPacked; level < kLevelCount; ++level) {

@@ -27,8 +27,8 @@ struct SpritePicture {
 /// Each mipmap is packed as a picture of its own and the painter picks one for a whole sprite. So levels
 /// cannot bleed into each other, and a pixel costs one bilinear sample, which matters without a real GPU.
 ///
-/// The pages hold the levels that a screen of the launch's size draws, and every level of small pictures,
-/// which are often drawn enlarged. A finer level, and any level of a standalone sprite, gets a texture of
+/// The pages hold the levels that a screen of the launch's size draws, and every level of small pictures and
+/// of those marked as drawn enlarged. A finer level, and any level of a standalone sprite, gets a texture of
 /// its own when it is drawn, and gives it back when it has not been drawn for a while. Memory so follows
 /// the screen: a small window keeps no full-size pictures that it would never show.
 ///

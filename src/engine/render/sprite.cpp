@@ -21,6 +21,7 @@ struct SpriteSettings {
         fields.Optional("border", border);
         fields.Optional("pixelsPerUnit", pixelsPerUnit);
         fields.Optional("standalone", standalone);
+        fields.Optional("enlarged", enlarged);
     }
 
     bool BorderFits(Vec2 size) const {
@@ -34,12 +35,14 @@ struct SpriteSettings {
         sprite.bounds = {Vec2(-anchor.x, anchor.y - size.y) / pixelsPerUnit, size / pixelsPerUnit};
         sprite.border = border / pixelsPerUnit;
         sprite.standalone = standalone;
+        sprite.enlarged = enlarged;
     }
 
     std::optional<Vec2> pivot;
     Vec4 border{};
     float pixelsPerUnit = 100;
     bool standalone = false;
+    bool enlarged = false;
 };
 
 void ReadEntry(const DataNode& entry, Sprite& sprite, Problems& problems) {

@@ -26,6 +26,9 @@ public:
     Vec2i pixelSize{};
     /// Has a texture of its own while it is in use, instead of a place in the atlas.
     bool standalone = false;
+    /// Drawn larger than its own size, as an effect that grows may be: every level of it stays in the atlas,
+    /// so that its finest does not need a texture, and a draw call, of its own.
+    bool enlarged = false;
     /// Its place among the loaded sprites.
     std::size_t index = 0;
 };

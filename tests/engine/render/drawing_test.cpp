@@ -34,12 +34,14 @@ std::string FlagPng() {
 }
 
 /// 256 pixels square, in red and green stripes two pixels wide: from the second halving on, only yellow.
-std::string StripesPng() {
+/// Blended when asked, with a clear corner.
+std::string StripesPng(bool isBlended = false) {
     Bitmap bitmap({256, 256});
     for (int y = 0; y < 256; ++y) {
         for (int x = 0; x < 256; ++x)
             bitmap.Row(y)[x] = x / 2 % 2 ? Pixel{0, 255, 0, 255} : Pixel{255, 0, 0, 255};
     }
+    if (isBlended) bitmap.pixels.front() = {};
     return Testing::EncodePng(bitmap);
 }
 
@@ -82,7 +84,10 @@ protected:
             "objects:\n- {name: Eye, Camera: {orthographicSize: 4, background: '#000040'}}" + objects;
         files["art/t/flag.png"] = files["art/t/own.png"] = files["art/t/frame.png"] = FlagPng();
         files["art/t/stripes.png"] = StripesPng();
-        files["art/t/sprites.yaml"] = "own: {standalone: true}\nframe: {border: [50, 50, 10, 10]}";
+        files["art/t/grown.png"] = files["art/t/grown_too.png"] = StripesPng(true);
+        files["art/t/sprites.yaml"] =
+            "own: {standalone: true}\nframe: {border: [50, 50, 10, 10]}\n"
+            "grown: {enlarged: true}";
         TypeRegistry types;
         types.Add<RotateChannels>();
         app.emplace(TestApp::Setup{.types = types, .files = files});
@@ -201,6 +206,21 @@ TEST_F(Drawing, AnEnlargedPictureShowsItsFinestLevelsOnAnySizeOfScreen) {
     app->Object("A").SetLocalScale(0.5F);
     app->Step();
     EXPECT_LT(CountPixels(kRed), 100) << "drawn small, the halved stripes blend";
+}
+
+TEST_F(Drawing, APictureMarkedAsEnlargedDrawsItsFinestLevelInTheBatch) {
+    Show(R"(
+- {name: Below, position: [-1, 0], SpriteRenderer: {sprite: t/flag}}
+- {name: Grown, scale: [3, 3], SpriteRenderer: {sprite: t/grown, sortingOrder: 1}}
+- {name: Above, position: [1, 0], SpriteRenderer: {sprite: t/flag, sortingOrder: 2}})");
+    EXPECT_GT(CountPixels(kRed), 10000);
+    EXPECT_GT(CountPixels(kGreen), 10000);
+    EXPECT_EQ(RenderSystem::Get().DrawCallCount(), 2);
+
+    app->Get<SpriteRenderer>("Grown").sprite = AssetLibrary::Get().Find<Sprite>("t/grown_too");
+    app->Step();
+    EXPECT_EQ(RenderSystem::Get().DrawCallCount(), 4)
+        << "unmarked, its finest level has a texture of its own";
 }
 
 TEST_F(Drawing, AStandaloneSpriteFadesAndComesBackPreloadedAfterALongAbsence) {
