@@ -22,6 +22,9 @@ constexpr int kGlyphRows = 448;
 /// Pictures of at most this many pixels keep every level in the pages.
 constexpr int kSmallPicturePixels = 128 * 128;
 constexpr int kGutter = 1;
+/// In texels: how far from its ink a picture may still sample something that is not clear. Bilinear
+/// filtering reaches half a texel, and the other half is for rounding.
+constexpr float kInkReach = 1;
 constexpr std::int64_t kLooseIdleFrames = 300;
 /// A preloaded picture that is not drawn within this many frames is let go.
 constexpr std::int64_t kPreloadedFrames = 300;
@@ -70,16 +73,19 @@ struct Mipmaps {
     int first = 0;
     /// None when the file is damaged.
     std::vector<Bitmap> levels;
+    /// Of each level, in its pixels.
+    std::vector<Rect> inks;
     bool isOpaque = false;
 };
 
 /// Levels `first` to `last` of the picture, each with a clear gutter when it is to be packed.
 Mipmaps LevelsOf(std::optional<Bitmap> bitmap, const Sprite* sprite, int first, int last, bool packed) {
     if (!bitmap || bitmap->size != sprite->pixelSize) return {};
-    Mipmaps mipmaps{first, {}, bitmap->IsOpaque()};
+    Mipmaps mipmaps{.first = first, .isOpaque = bitmap->IsOpaque()};
     for (int level = 0; level <= last; ++level) {
         if (level > 0) bitmap = bitmap->Halved();
         if (level < first) continue;
+        mipmaps.inks.push_back(bitmap->InkBounds());
         if (packed) {
             mipmaps.levels.push_back(bitmap->WithGutter());
         } else {
@@ -93,13 +99,26 @@ Mipmaps DecodeLevels(const Sprite* sprite, int first, int last, bool packed) {
     return LevelsOf(Bitmap::Decode(sprite->file), sprite, first, last, packed);
 }
 
+/// An odd side rounds up as it halves; the picture covers only the exact half.
+Vec2 ExactSizeAt(const Sprite& sprite, int level) {
+    return Vec2(sprite.pixelSize) / static_cast<float>(1 << level);
+}
+
 /// Puts the level's bitmap, gutter and all, at `corner`.
 TextureRegion UploadLevel(Texture& texture, Vec2i corner, const Sprite& sprite, const Mipmaps& mipmaps,
                           int level, int gutter) {
     texture.Upload(corner, mipmaps.levels[level - mipmaps.first]);
-    // An odd side rounds up as it halves; the picture covers only the exact half.
-    const Vec2 size = Vec2(sprite.pixelSize) / static_cast<float>(1 << level);
-    return TextureRegion::Of(texture, corner + gutter, size);
+    return TextureRegion::Of(texture, corner + gutter, ExactSizeAt(sprite, level));
+}
+
+/// The part of a level, from 0 to 1 with y up, outside which it samples as clear.
+Rect InkedArea(const Sprite& sprite, const Mipmaps& mipmaps, int level) {
+    const Rect& ink = mipmaps.inks[level - mipmaps.first];
+    if (ink.size.x <= 0) return {};
+    const Vec2 size = ExactSizeAt(sprite, level);
+    const Vec2 low = glm::clamp((ink.min - kInkReach) / size, Vec2(0), Vec2(1));
+    const Vec2 high = glm::clamp((ink.Max() + kInkReach) / size, Vec2(0), Vec2(1));
+    return {{low.x, 1 - high.y}, {high.x - low.x, high.y - low.y}};
 }
 
 /// A single colour in a slot of its own.
@@ -190,6 +209,7 @@ private:
             const Slot& slot = slots[firstSlots[sprite.index] + level - entry.firstPacked];
             entry.levels[level] =
                 UploadLevel(atlas.pages[slot.page], slot.corner, sprite, mipmaps, level, kGutter);
+            entry.inked[level] = InkedArea(sprite, mipmaps, level);
         }
     }
 
@@ -259,7 +279,7 @@ SpritePicture Atlas::Picture(const Sprite& sprite, float texelsPerPixel) {
             return each.sprite == sprite.index && each.level == level;
         })->lastDrawn = frame;
     }
-    return {entry.levels[level], entry.isOpaque};
+    return {entry.levels[level], entry.isOpaque, entry.inked[level]};
 }
 
 void Atlas::Preload(const Sprite& sprite) {
@@ -297,6 +317,7 @@ void Atlas::LoadLoose(const Sprite& sprite, int level) {
                                                   std::make_unique<Texture>(mipmaps.levels.front().size)})
                               .texture;
     entry.levels[level] = UploadLevel(*texture, {0, 0}, sprite, mipmaps, level, 0);
+    entry.inked[level] = InkedArea(sprite, mipmaps, level);
 }
 
 void Atlas::EndFrame() {

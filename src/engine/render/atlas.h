@@ -20,6 +20,9 @@ class Sprite;
 struct SpritePicture {
     TextureRegion region;
     bool isOpaque = false;
+    /// From 0 to 1 across the picture, y up: outside this it samples as clear, so nothing there need be
+    /// drawn.
+    Rect inked{{0, 0}, {1, 1}};
 };
 
 /// The textures of all sprites.
@@ -75,6 +78,8 @@ private:
         int firstPacked = kLevelCount;
         /// A level not loaded has no texture.
         std::array<TextureRegion, kLevelCount> levels{};
+        /// Of each level, as `SpritePicture::inked`.
+        std::array<Rect, kLevelCount> inked{};
         bool isOpaque = false;
         bool isDamaged = false;
     };

@@ -62,15 +62,37 @@ Batcher::~Batcher() {
     if (!vertexArray.IsForgotten()) glUseProgram(0);
 }
 
-void Batcher::Add(const Brush& brush, std::span<const Vertex> convexPolygon) {
-    if (convexPolygon.size() < 3) return;
+std::uint32_t Batcher::Append(const Brush& brush, std::span<const Vertex> polygon) {
     if (batches.empty() || !CanShareBatch(batches.back().brush, brush)) {
         batches.push_back({brush, indices.size()});
     }
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), convexPolygon.begin(), convexPolygon.end());
+    vertices.insert(vertices.end(), polygon.begin(), polygon.end());
+    return first;
+}
+
+void Batcher::Add(const Brush& brush, std::span<const Vertex> convexPolygon) {
+    if (convexPolygon.size() < 3) return;
+    const std::uint32_t first = Append(brush, convexPolygon);
     for (std::uint32_t last = first + 2; last < vertices.size(); ++last) {
         for (const std::uint32_t index : {first, last - 1, last}) indices.push_back(index);
+    }
+}
+
+void Batcher::AddGrid(const Brush& brush, std::span<const Vertex> lattice, std::size_t width) {
+    if (width < 2 || lattice.size() < 2 * width) return;
+    const std::uint32_t first = Append(brush, lattice);
+    const auto corner = [&](std::size_t row, std::size_t column) {
+        return static_cast<std::uint32_t>(first + row * width + column);
+    };
+    for (std::size_t row = 0; row + 1 < lattice.size() / width; ++row) {
+        for (std::size_t column = 0; column + 1 < width; ++column) {
+            const std::uint32_t a = corner(row, column);
+            const std::uint32_t b = corner(row, column + 1);
+            const std::uint32_t c = corner(row + 1, column + 1);
+            const std::uint32_t d = corner(row + 1, column);
+            indices.insert(indices.end(), {a, b, c, a, c, d});
+        }
     }
 }
 

@@ -41,6 +41,9 @@ public:
     /// The rectangle of vertex positions that fills the viewport at the next `Flush`.
     void SetView(const Rect& area) { view = area; }
     void Add(const Brush& brush, std::span<const Vertex> convexPolygon);
+    /// Quads that share their corners: `lattice` holds rows of `width` corners each, from the first row up.
+    /// Each quad is drawn as `Add` would draw it, with fewer vertices.
+    void AddGrid(const Brush& brush, std::span<const Vertex> lattice, std::size_t width);
     /// Draws into the bound framebuffer.
     void Flush();
 
@@ -54,6 +57,8 @@ private:
     };
 
     void Draw(const Batch& batch, std::size_t endIndex);
+    /// Answers the index of the first of the vertices.
+    std::uint32_t Append(const Brush& brush, std::span<const Vertex> polygon);
 
     std::map<const Shader*, Program> programs;
     const Shader* plainShader;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -101,6 +102,22 @@ std::optional<Bitmap> Bitmap::Decode(const std::filesystem::path& png) {
 
 bool Bitmap::IsOpaque() const {
     return std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == UINT8_MAX; });
+}
+
+Rect Bitmap::InkBounds() const {
+    const auto isInked = [](Pixel pixel) { return (pixel.r | pixel.g | pixel.b | pixel.a) != 0; };
+    Vec2i min = size;
+    Vec2i max{0, 0};
+    for (int y = 0; y < size.y; ++y) {
+        const Pixel* row = Row(y);
+        const Pixel* first = std::find_if(row, row + size.x, isInked);
+        if (first == row + size.x) continue;
+        const auto last = std::find_if(std::make_reverse_iterator(row + size.x),
+                                       std::make_reverse_iterator(first), isInked);
+        min = glm::min(min, Vec2i(static_cast<int>(first - row), y));
+        max = glm::max(max, Vec2i(static_cast<int>(last.base() - row), y + 1));
+    }
+    return max.x > min.x ? Rect{Vec2(min), Vec2(max - min)} : Rect{};
 }
 
 Bitmap Bitmap::Halved() const {

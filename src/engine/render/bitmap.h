@@ -30,6 +30,9 @@ struct Bitmap {
     const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * size.x; }
 
     bool IsOpaque() const;
+    /// In pixels from the top left: the smallest rectangle outside which every pixel is clear. Empty when
+    /// all of them are.
+    Rect InkBounds() const;
     Bitmap Halved() const;
     /// With its edge repeated once all round, so that filtering never reaches a neighbour in an atlas.
     Bitmap WithGutter() const;

@@ -86,6 +86,42 @@ struct Grid {
         return isSliced ? Slice(sprite, area, style.unitScale) : Stretch(area);
     }
 
+    /// Whether the strips of each axis meet end to end, in the picture as on the screen, so that the
+    /// cells can share their corners.
+    bool IsLattice() const {
+        const auto meet = [](const std::vector<Strip>& strips) {
+            return std::adjacent_find(strips.begin(), strips.end(), [](const Strip& a, const Strip& b) {
+                       return a.to != b.from || a.uvTo != b.uvFrom;
+                   }) == strips.end();
+        };
+        return !columns.empty() && !rows.empty() && meet(columns) && meet(rows);
+    }
+
+    /// The corners of the cells, a row of them at a time from the first row up.
+    void Corners(const TextureRegion& region, const Affine& toWorld, Pixel tint,
+                 std::vector<Vertex>& corners) {
+        corners.clear();
+        for (std::size_t row = 0; row <= rows.size(); ++row) {
+            const auto [y, v] = Edge(rows, row);
+            for (std::size_t column = 0; column <= columns.size(); ++column) {
+                const auto [x, u] = Edge(columns, column);
+                corners.push_back({toWorld.Point({x, y}), region.At({u, v}), tint});
+            }
+        }
+    }
+
+    /// Where strip `index` begins, in local units and in the picture; one past the last, where that ends.
+    static std::pair<float, float> Edge(const std::vector<Strip>& strips, std::size_t index) {
+        if (index == 0) return {strips.front().from, strips.front().uvFrom};
+        return {strips[index - 1].to, strips[index - 1].uvTo};
+    }
+
+    /// Leaves out what would only sample the clear round a picture's ink: blending it changes no pixel.
+    void KeepInked(const Rect& inked) {
+        KeepWithin(columns, inked.min.x, inked.Max().x);
+        KeepWithin(rows, inked.min.y, inked.Max().y);
+    }
+
     std::vector<Strip> columns;
     std::vector<Strip> rows;
 };
@@ -103,6 +139,7 @@ struct Painter::State {
     float pixelsPerUnit = 1;
     Clipper clipper;
     Grid grid;
+    std::vector<Vertex> corners;
 };
 
 Painter::Painter(Batcher& batcher, Atlas& atlas) : state(new State{batcher, atlas}) {}
@@ -123,20 +160,39 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& toWorld, const Rect
 
     const Vec2 localSize = state->grid.LayOut(sprite, toWorld, area, style, VisibleArea());
     const Vec2 scale(glm::length(toWorld.xAxis), glm::length(toWorld.yAxis));
-    const Brush brush = BrushFor(sprite, localSize * scale, bounds, style);
-    const Pixel tint = ToTint(style.color, style.additive);
-    for (const Strip& row : state->grid.rows) {
-        for (const Strip& column : state->grid.columns) {
+    const SpritePicture picture = PictureFor(sprite, localSize * scale);
+    const Brush brush = BrushFor(picture, sprite, bounds, style);
+    // Another shader may make something of clear pixels.
+    if (!brush.shader) state->grid.KeepInked(picture.inked);
+    DrawCells(brush, toWorld, ToTint(style.color, style.additive));
+}
+
+void Painter::DrawCells(const Brush& brush, const Affine& toWorld, Pixel tint) {
+    Grid& grid = state->grid;
+    if (grid.IsLattice()) {
+        grid.Corners(brush.region, toWorld, tint, state->corners);
+        const Rect& clip = state->clips.back();
+        const Rect bounds = BoundsOf(state->corners);
+        if (clip.Contains(bounds.min) && clip.Contains(bounds.Max())) {
+            state->batcher.AddGrid(brush, state->corners, grid.columns.size() + 1);
+            return;
+        }
+    }
+    for (const Strip& row : grid.rows) {
+        for (const Strip& column : grid.columns) {
             DrawPolygon(brush, Cell(brush.region, toWorld, column, row, tint));
         }
     }
 }
 
-Brush Painter::BrushFor(const Sprite& sprite, Vec2 worldSize, const Rect& worldBounds,
-                        const SpriteStyle& style) {
+SpritePicture Painter::PictureFor(const Sprite& sprite, Vec2 worldSize) {
     // The less reduced axis decides, so that a squeezed sprite stays sharp.
     const Vec2 texelsPerPixel = Vec2(sprite.pixelSize) / (worldSize * state->pixelsPerUnit);
-    const SpritePicture picture = state->atlas.Picture(sprite, std::min(texelsPerPixel.x, texelsPerPixel.y));
+    return state->atlas.Picture(sprite, std::min(texelsPerPixel.x, texelsPerPixel.y));
+}
+
+Brush Painter::BrushFor(const SpritePicture& picture, const Sprite& sprite, const Rect& worldBounds,
+                        const SpriteStyle& style) {
     Brush brush{picture.region};
     if (style.effects && !style.effects->AreAllZero()) {
         brush.shader = state->effectsShader;

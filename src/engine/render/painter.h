@@ -17,6 +17,7 @@ class ShaderFloats;
 class Sprite;
 struct Brush;
 struct Pixel;
+struct SpritePicture;
 struct Vertex;
 
 enum class DrawMode { Simple, Sliced, Tiled };
@@ -79,7 +80,12 @@ public:
 private:
     struct State;
 
-    Brush BrushFor(const Sprite& sprite, Vec2 worldSize, const Rect& worldBounds, const SpriteStyle& style);
+    /// At the level for a picture drawn `worldSize` large.
+    SpritePicture PictureFor(const Sprite& sprite, Vec2 worldSize);
+    /// The cells that the last layout made, each as a quad.
+    void DrawCells(const Brush& brush, const Affine& toWorld, Pixel tint);
+    Brush BrushFor(const SpritePicture& picture, const Sprite& sprite, const Rect& worldBounds,
+                   const SpriteStyle& style);
 
     std::unique_ptr<State> state;
 };

@@ -25,6 +25,26 @@ void SliceAxis(const Strip& whole, float length, float low, float high, std::vec
     if (high > 0) strips.push_back({middle.to, whole.to, middle.uvTo, 1});
 }
 
+void KeepWithin(std::vector<Strip>& strips, float low, float high) {
+    std::size_t kept = 0;
+    for (Strip strip : strips) {
+        if (strip.uvTo <= low || strip.uvFrom >= high) continue;
+        if (strip.uvTo > strip.uvFrom) {
+            const float unitsPerUv = (strip.to - strip.from) / (strip.uvTo - strip.uvFrom);
+            if (strip.uvFrom < low) {
+                strip.from += (low - strip.uvFrom) * unitsPerUv;
+                strip.uvFrom = low;
+            }
+            if (strip.uvTo > high) {
+                strip.to -= (strip.uvTo - high) * unitsPerUv;
+                strip.uvTo = high;
+            }
+        }
+        strips[kept++] = strip;
+    }
+    strips.resize(kept);
+}
+
 void TileAxis(const Strip& whole, float length, const Strip& visible, std::vector<Strip>& strips) {
     const float end = std::min(whole.to, visible.to);
     float from = whole.from + std::max(0.0F, std::floor((visible.from - whole.from) / length)) * length;

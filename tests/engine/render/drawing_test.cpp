@@ -45,6 +45,50 @@ std::string StripesPng(bool isBlended = false) {
     return Testing::EncodePng(bitmap);
 }
 
+/// 100 pixels square: colours that change at every pixel, with a soft edge, inside clear margins that differ
+/// on each side.
+std::string InsetPng() {
+    constexpr int kLeft = 12;
+    constexpr int kTop = 6;
+    constexpr int kRight = 70;
+    constexpr int kBottom = 58;
+    Bitmap bitmap({100, 100});
+    for (int y = kTop; y < kBottom; ++y) {
+        for (int x = kLeft; x < kRight; ++x) {
+            const bool isEdge = x == kLeft || y == kTop || x == kRight - 1 || y == kBottom - 1;
+            bitmap.Row(y)[x] = {static_cast<std::uint8_t>(x * 3), static_cast<std::uint8_t>(y * 4), 200,
+                                static_cast<std::uint8_t>(isEdge ? 90 : 255)};
+        }
+    }
+    return Testing::EncodePng(bitmap);
+}
+
+struct HalvesDiffer {
+    /// The largest difference in a channel, and in how many pixels there is one.
+    int most = 0;
+    int pixels = 0;
+    /// Pixels of the right half that are not the background.
+    int inked = 0;
+};
+
+/// The left half of the view against the right, in a window of 400 pixels square: the camera sees 3 units
+/// on each side of the middle, in 150 pixels from the letterbox on.
+HalvesDiffer CompareHalves(const Bitmap& picture) {
+    HalvesDiffer found;
+    for (int y = 0; y < picture.size.y; ++y) {
+        for (int x = 50; x < 200; ++x) {
+            const Pixel left = picture.Row(y)[x];
+            const Pixel right = picture.Row(y)[x + 150];
+            const int difference = std::max(
+                {std::abs(left.r - right.r), std::abs(left.g - right.g), std::abs(left.b - right.b)});
+            found.most = std::max(found.most, difference);
+            found.pixels += difference > 0;
+            found.inked += right.b != (kBackground & 0xFF);
+        }
+    }
+    return found;
+}
+
 /// Runs a shader that moves each colour channel on to the next, as often as asked.
 class RotateChannels final : public RenderFeature, RenderPass {
 public:
@@ -85,8 +129,9 @@ protected:
         files["art/t/flag.png"] = files["art/t/own.png"] = files["art/t/frame.png"] = FlagPng();
         files["art/t/stripes.png"] = StripesPng();
         files["art/t/grown.png"] = files["art/t/grown_too.png"] = StripesPng(true);
+        files["art/t/inset.png"] = InsetPng();
         files["art/t/sprites.yaml"] =
-            "own: {standalone: true}\nframe: {border: [50, 50, 10, 10]}\n"
+            "own: {standalone: true}\nframe: {border: [50, 50, 10, 10]}\ninset: {border: [20, 20, 40, 50]}\n"
             "grown: {enlarged: true}";
         TypeRegistry types;
         types.Add<RotateChannels>();
@@ -221,6 +266,41 @@ TEST_F(Drawing, APictureMarkedAsEnlargedDrawsItsFinestLevelInTheBatch) {
     app->Step();
     EXPECT_EQ(RenderSystem::Get().DrawCallCount(), 4)
         << "unmarked, its finest level has a texture of its own";
+}
+
+// A picture's clear margin is left out where the plain sprite shader draws it. The effects shader draws all
+// of it, and with the shine off the picture as the plain one does, so the two must match.
+TEST_F(Drawing, LeavingOutAPicturesClearMarginChangesNoPixel) {
+    struct Case {
+        float scale;
+        float rotation;
+        DrawMode mode;
+        Vec2 size;
+    };
+    const std::vector<Case> cases{
+        {2.5F, 0, DrawMode::Simple, {}},          {1, 0, DrawMode::Simple, {}},
+        {0.37F, 0, DrawMode::Simple, {}},         {1.9F, 31, DrawMode::Simple, {}},
+        {1, -17, DrawMode::Sliced, {2.3F, 1.1F}}, {1, 0, DrawMode::Tiled, {2.7F, 0.9F}}};
+    Show(R"(
+- {name: Cut, position: [-1.5, 0], SpriteRenderer: {sprite: t/inset}}
+- {name: Whole, position: [1.5, 0], SpriteRenderer: {sprite: t/inset}})");
+    app->Get<SpriteRenderer>("Whole").SetMaterialFloat(ShaderPropertyNamed("_ShineLocation"), -1);
+    for (const Case& each : cases) {
+        for (const char* name : {"Cut", "Whole"}) {
+            app->Object(name).SetLocalRotation(each.rotation);
+            app->Object(name).SetLocalScale(each.scale);
+            app->Get<SpriteRenderer>(name).drawMode = each.mode;
+            app->Get<SpriteRenderer>(name).size = each.size;
+        }
+        app->Step();
+        const HalvesDiffer halves = CompareHalves(window.Capture());
+        // A turned quad, once cut, interpolates its texture coordinates from other corners, and rounding
+        // may then move a sample by a level.
+        EXPECT_LE(halves.most, each.rotation == 0 ? 0 : 1)
+            << "at scale " << each.scale << ", rotated by " << each.rotation << ", " << halves.pixels
+            << " pixels";
+        EXPECT_GT(halves.inked, 100) << "at scale " << each.scale;
+    }
 }
 
 TEST_F(Drawing, AStandaloneSpriteFadesAndComesBackPreloadedAfterALongAbsence) {
