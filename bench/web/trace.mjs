@@ -1,7 +1,7 @@
-// Traces one launch of a page in the browser and tells where its time to the first frame goes: each download,
-// the program's compiling and whether its compiled code came from the browser's cache, the busiest work of
-// the page's thread, and with --profile the functions that the sampling profiler saw most (the profiler slows
-// the launch down). Usage:
+// Traces one launch of a page in the browser and tells where its time to the first frame goes: the steps to it
+// (each download, the program's runtime starting, its first drawing), the program's compiling and whether its
+// compiled code came from the browser's cache, the busiest work of the page's thread, and with --profile the
+// functions that the sampling profiler saw most (the profiler slows the launch down). Usage:
 //   node bench/web/trace.mjs [--second-visit] [--floor] [--profile] [TRACE.json]
 // --second-visit traces a returning player's launch, --floor the web floor's instead of the game's; the whole
 // trace is written to TRACE.json when given, for the browser's performance panel.
@@ -23,6 +23,36 @@ const kCategories = [
   'blink.user_timing',
 ];
 const kTopCount = 18;
+
+/// Runs in the page before its scripts: marks when the program's runtime starts, once it is instantiated, and
+/// its hand-over to the program where the page instantiates it itself.
+function markPhases() {
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      // The program's script assigns the page's object again.
+      if (value === module) return;
+      module = value;
+      const instantiateWasm = value.instantiateWasm;
+      if (instantiateWasm) {
+        value.instantiateWasm = (imports, receive) => {
+          performance.mark('program script ran');
+          return instantiateWasm(imports, receive);
+        };
+      }
+      value.preRun = [].concat(value.preRun ?? [], () => performance.mark('runtime starts'));
+    },
+  });
+}
+
+/// Milliseconds from the navigation to each mark and each download's end, in order.
+function phases(resources, marks, firstFrame) {
+  const steps = resources.map((each) => [`${each.name} in`, each.responseEnd]);
+  steps.push(...marks.map((mark) => [mark.name, mark.startTime]), ['first frame shown', firstFrame]);
+  return steps.sort((a, b) => a[1] - b[1]);
+}
 
 function threadNames(events) {
   const names = new Map();
@@ -73,7 +103,7 @@ function covered(events) {
   return total / 1000;
 }
 
-function report(trace, resources, firstFrame) {
+function report(trace, resources, marks, firstFrame) {
   const events = trace.traceEvents;
   const names = threadNames(events);
   const navigation = events.find((event) => event.name === 'navigationStart' && event.args?.data?.isLoadingMainFrame);
@@ -82,7 +112,21 @@ function report(trace, resources, firstFrame) {
   const within = (event) => event.ts >= start && event.ts <= end;
   const at = (event) => ((event.ts - start) / 1000).toFixed(1);
 
-  console.log(`first frame at ${firstFrame.toFixed(1)} ms after the navigation began`);
+  console.log(`first frame at ${firstFrame.toFixed(1)} ms after the navigation began; the steps:`);
+  for (const [name, ms] of phases(resources, marks, firstFrame)) {
+    console.log(`  ${ms.toFixed(1).padStart(7)} ms  ${name}`);
+  }
+  const runtime = marks.find((mark) => mark.name === 'runtime starts');
+  if (runtime) {
+    const from = start + runtime.startTime * 1000;
+    const since = (event) => event.ts >= from && event.ts <= end;
+    const lazy = covered(events.filter((event) => event.name === 'wasm.CompileLazy' && since(event)));
+    const gc = covered(events.filter((event) => /^(MinorGC|MajorGC)$/.test(event.name) && since(event)));
+    console.log(
+      `  from the runtime's start to the first frame: ${(firstFrame - runtime.startTime).toFixed(1)} ms, of which ` +
+        `${lazy.toFixed(1)} ms compiling functions at their first call and ${gc.toFixed(1)} ms collecting garbage`,
+    );
+  }
   console.log('\ndownloads (ms from the navigation: request, first byte, last byte; bytes over the wire):');
   for (const each of resources) {
     const times = [each.requestStart, each.responseStart, each.responseEnd].map((ms) => ms.toFixed(1).padStart(7));
@@ -120,6 +164,7 @@ try {
   await visitOnce(browser, server.url);
   const context = isSecondVisit ? await returningContext(browser, server.url) : await browser.createBrowserContext();
   const page = await watchedPage(context);
+  await page.evaluateOnNewDocument(markPhases);
   const profiler = isProfiled ? ['disabled-by-default-v8.cpu_profiler'] : [];
   await page.tracing.start({ categories: [...kCategories, ...profiler] });
   await page.goto(server.url, { waitUntil: 'domcontentloaded' });
@@ -133,9 +178,12 @@ try {
       transferSize: entry.transferSize,
     })),
   );
+  const marks = await page.evaluate(() =>
+    performance.getEntriesByType('mark').map((mark) => ({ name: mark.name, startTime: mark.startTime })),
+  );
   const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
   if (output) writeFileSync(output, JSON.stringify(trace));
-  report(trace, resources, firstFrame);
+  report(trace, resources, marks, firstFrame);
 } finally {
   await browser.close();
   await server.close();
