@@ -44,8 +44,10 @@
     return downloads;
   }
 
-  // The program compiles as it arrives; its response names its own type, as that needs, whatever type the
-  // host gave it. A program that arrived in part does not compile, and the reason is the connection.
+  // The program compiles as it arrives. Compiling needs the response to name its own type; one that does is
+  // compiled as it came, as only such a response lets the browser keep the compiled code for the next visit, and
+  // any other is given the type. A program that arrived in part does not compile, and the reason is the
+  // connection.
   function downloadProgram(progress) {
     return fetch(kProgram.name).then(function(response) {
       if (!response.ok) throw failedDownload(kProgram, response.status + ' ' + response.statusText);
@@ -56,7 +58,8 @@
         });
       }
       var counted = countBytes(response.clone(), progress);
-      var typed = new Response(response.body, {headers: {'Content-Type': 'application/wasm'}});
+      var isTyped = (response.headers.get('Content-Type') || '').toLowerCase() === 'application/wasm';
+      var typed = isTyped ? response : new Response(response.body, {headers: {'Content-Type': 'application/wasm'}});
       var compiled = WebAssembly.compileStreaming(typed);
       return compiled.catch(function(error) {
         return counted.then(function(bytes) { throw bytes !== kProgram.bytes ? cutShort() : error; });

@@ -21,8 +21,9 @@ const kTypes = {
 const kCutAfterMs = 200;
 
 /// Resolves to { url, close() } once the server listens. `cacheControl` is what each response says of caching,
-/// as a host would; where `cutShort(path)` is true, the connection is closed halfway through the file.
-export async function serveFolder(root, { cacheControl = 'no-cache', cutShort = () => false } = {}) {
+/// as a host would; where `cutShort(path)` is true, the connection is closed halfway through the file. `types`
+/// gives other types by extension, as a host that knows no better does.
+export async function serveFolder(root, { cacheControl = 'no-cache', cutShort = () => false, types = {} } = {}) {
   const base = normalize(root + sep);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -32,7 +33,7 @@ export async function serveFolder(root, { cacheControl = 'no-cache', cutShort = 
       if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
       const { size } = await stat(file);
       response.writeHead(200, {
-        'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
+        'Content-Type': { ...kTypes, ...types }[extname(file)] ?? 'application/octet-stream',
         'Content-Length': size,
         'Cache-Control': cacheControl,
       });
