@@ -14,10 +14,12 @@ test: check-format all build/sanitize/build.ninja
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
 	$(MAKE) web
+	cmake --build --preset web --target dumbwaiter_mix_page
 	ctest --preset web
 	node --test tests/web/harness.test.mjs tests/web/damaged.test.mjs tests/web/cut_download.test.mjs \
 	    tests/web/frame_loop.test.mjs tests/web/update.test.mjs tests/web/save.test.mjs tests/web/phone.test.mjs \
-	    tests/web/context.test.mjs tests/web/program_type.test.mjs
+	    tests/web/context.test.mjs tests/web/program_type.test.mjs \
+	    tests/web/mix.test.mjs
 
 balance: build/release/build.ninja
 	cmake --build --preset release --target dumbwaiter_balance

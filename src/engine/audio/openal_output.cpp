@@ -5,16 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/audio/openal_device.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/core/log.h"
-
-// A browser's OpenAL mixes through Web Audio, which limits the sum and has no virtual speakers of its own,
-// and it offers none of the extensions used here.
-#ifndef __EMSCRIPTEN__
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
-#include <AL/efx.h>
-#endif
 
 namespace Engine {
 namespace {
@@ -72,38 +65,27 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open() {
     return Create(alcOpenDevice(nullptr), {});
 }
 
-std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback([[maybe_unused]] int sampleRate) {
-#ifdef __EMSCRIPTEN__
-    return nullptr;
-#else
-    return Create(alcLoopbackOpenDeviceSOFT(nullptr),
-                  {ALC_FREQUENCY, sampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                   ALC_FLOAT_SOFT});
-#endif
+std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
+    return Create(OpenAlDevice::OpenLoopback(), OpenAlDevice::LoopbackAttributes(sampleRate));
 }
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Create(ALCdevice* opened, std::vector<ALCint> attributes) {
     if (!opened) return nullptr;
     auto device = std::make_unique<Device>();
     device->native = opened;
-#ifndef __EMSCRIPTEN__
-    // No effects are used, and each send would cost every one of the mixer's voices room of its own.
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
-                                         ALC_MAX_AUXILIARY_SENDS, 0});
-#endif
+    const std::vector<ALCint> common = OpenAlDevice::ContextAttributes();
+    attributes.insert(attributes.end(), common.begin(), common.end());
     attributes.push_back(0);
     device->context = alcCreateContext(opened, attributes.data());
     if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
+    OpenAlDevice::FinishContext(device->context);
     return std::unique_ptr<OpenAlOutput>(new OpenAlOutput(std::move(device)));
 }
 
 OpenAlOutput::OpenAlOutput(std::unique_ptr<Device> opened) : device(std::move(opened)) {
     for (Voice& voice : voices) {
         alGenSources(1, &voice.source);
-#ifndef __EMSCRIPTEN__
-        // Stereo goes straight to the speakers, not through a pair of virtual ones.
-        alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-#endif
+        OpenAlDevice::SetUpSource(voice.source);
     }
 }
 
@@ -171,10 +153,8 @@ std::vector<float> OpenAlOutput::Render(int frames) {
     std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
     for (int done = 0; done < frames; done += kFramesPerPiece) {
         Update();
-#ifndef __EMSCRIPTEN__
-        alcRenderSamplesSOFT(device->native, samples.data() + 2 * done,
+        OpenAlDevice::Render(device->native, samples.data() + 2 * done,
                              std::min(kFramesPerPiece, frames - done));
-#endif
     }
     return samples;
 }

@@ -11,7 +11,8 @@
 
 namespace Engine {
 
-/// Mixes a fixed number of voices through OpenAL Soft, with a limiter on the sum. Only one exists at a time.
+/// Mixes a fixed number of voices through the platform's OpenAL, with a limiter on the sum. Only one exists
+/// at a time.
 ///
 /// A clip fired in a burst neither piles up nor crowds the others out: starts that are too close to tell
 /// apart count as one, and only a few copies ring at once. A loop is never cut short.
