@@ -7,7 +7,9 @@
 namespace Engine {
 
 // Orderings and searches by a key of each element: a member pointer or anything else that can be invoked
-// with the element.
+// with the element. They stand in for std::ranges::sort, std::ranges::stable_sort and std::ranges::find with
+// a projection, which the browser's standard library (libc++ 13) lacks; once it has them, the call sites can
+// use those and this header can go.
 
 /// Sorts `range` by the keys of its elements, ascending.
 template <class Range, class Key>
