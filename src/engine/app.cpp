@@ -7,6 +7,7 @@
 #include "engine/assets/project_settings.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/app_local.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
@@ -133,6 +134,7 @@ void App::Step() {
     s.render.DrawFrame();
 
     s.scene.FinishFrame();
+    Log::OnFrameEnd().Raise();
 }
 
 }  // namespace Engine

@@ -9,6 +9,11 @@ Event<Level, std::string_view>& OnMessage() {
     return event;
 }
 
+Event<>& OnFrameEnd() {
+    static Event<> event;
+    return event;
+}
+
 void Write(Level level, fmt::string_view format, fmt::format_args args) {
     fmt::memory_buffer message;
     fmt::vformat_to(fmt::appender(message), format, args);

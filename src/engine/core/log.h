@@ -14,6 +14,8 @@ enum class Level { Debug, Info, Warning, Error };
 
 /// Every message; the log file and tests listen here.
 Event<Level, std::string_view>& OnMessage();
+/// Raised by the app as each frame ends, a moment when a listener may write out what it has kept back.
+Event<>& OnFrameEnd();
 
 void Write(Level level, fmt::string_view format, fmt::format_args args);
 

@@ -7,8 +7,6 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
-#include "engine/core/job.h"
-
 namespace Engine {
 namespace {
 
@@ -48,6 +46,7 @@ void WriteToStderr(Log::Level level, const std::string& text) {
 LogSink::LogSink(const std::filesystem::path& folder) {
     Log::OnMessage().Subscribe(listening,
                                [this](Log::Level level, std::string_view text) { Write(level, text); });
+    Log::OnFrameEnd().Subscribe(listening, [this] { FlushIfDue(); });
     if (folder.empty()) return;
 
     const auto fail = [this](const std::string& reason) {
@@ -65,36 +64,27 @@ LogSink::LogSink(const std::filesystem::path& folder) {
         fail(error.what());
         return;
     }
-    if constexpr (kHasThreads) {
-        // A fight logs every hit, so lesser lines wait in the buffer.
-        file->flush_on(spdlog::level::warn);
-        flusher = std::thread([this] { FlushEveryInterval(); });
-    } else {
-        file->flush_on(spdlog::level::debug);
-    }
+    // A fight logs every hit, so lesser lines wait in the buffer.
+    file->flush_on(spdlog::level::warn);
 }
 
 LogSink::~LogSink() {
-    if (flusher.joinable()) {
-        {
-            const std::lock_guard lock(stopping);
-            isStopped = true;
-        }
-        wake.notify_one();
-        flusher.join();
-    }
     if (file) file->flush();
 }
 
-void LogSink::FlushEveryInterval() {
-    std::unique_lock lock(stopping);
-    while (!wake.wait_for(lock, kFlushInterval, [this] { return isStopped; })) file->flush();
+void LogSink::FlushIfDue() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!file || hasFailed || now - lastFlush < kFlushInterval) return;
+    lastFlush = now;
+    file->flush();
 }
 
 void LogSink::Write(Log::Level level, std::string_view message) {
     const std::string plain = WithoutTags(message);
     if (level >= Log::Level::Warning) WriteToStderr(level, plain);
-    if (file && !hasFailed) file->log(kLevels[static_cast<std::size_t>(level)], spdlog::string_view_t(plain));
+    if (!file || hasFailed) return;
+    file->log(kLevels[static_cast<std::size_t>(level)], spdlog::string_view_t(plain));
+    FlushIfDue();
 }
 
 }  // namespace Engine

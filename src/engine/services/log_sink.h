@@ -1,13 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string_view>
-#include <thread>
 
 #include "engine/core/log.h"
 
@@ -20,9 +16,9 @@ namespace Engine {
 /// While it lives, the log goes to game.log in a folder, and warnings and errors also to stderr. Both are
 /// plain text. When the file is full it becomes game.1.log, in place of the one before.
 ///
-/// Warnings and errors reach the disk at once. Lesser lines wait in a buffer that is written out every
-/// `kFlushInterval` and at the end, so that a killed game keeps all but the last moment of its log. Where
-/// the platform has no threads, its files live in memory, and each line is written out as it comes.
+/// Warnings and errors reach the disk at once. Lesser lines wait in a buffer, which is written out as a line
+/// comes or a frame of the `App` ends once `kFlushInterval` has passed since the last time, and at the end;
+/// so a killed game keeps all but the last moment of its log. Lines come from the main thread.
 class LogSink {
 public:
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
@@ -34,17 +30,11 @@ public:
 
 private:
     void Write(Log::Level level, std::string_view message);
-
-    void FlushEveryInterval();
+    void FlushIfDue();
 
     std::unique_ptr<spdlog::logger> file;
-    /// Also set by the flushing thread.
-    std::atomic<bool> hasFailed = false;
-    std::mutex stopping;
-    std::condition_variable wake;
-    bool isStopped = false;
-    /// Ends before the file goes.
-    std::thread flusher;
+    bool hasFailed = false;
+    std::chrono::steady_clock::time_point lastFlush = std::chrono::steady_clock::now();
     Lifetime listening;
 };
 

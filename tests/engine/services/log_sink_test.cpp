@@ -29,22 +29,39 @@ TEST(LogSink, WarningsReachStderrWithoutTagsEvenWithoutAFile) {
                 AllOf(testing::StartsWith("error: Cannot write the log"), testing::EndsWith(warning)));
 }
 
-TEST(LogSink, InformationReachesTheFileWithinAboutASecondYetNotLineByLine) {
-    using Clock = std::chrono::steady_clock;
-    const Testing::TempFolder folder;
-    const auto onDisk = [&] {
-        return (std::ostringstream() << std::ifstream(folder.Path() / "game.log").rdbuf()).str();
-    };
-    const LogSink sink(folder.Path());
-    const Clock::time_point start = Clock::now();
-    Log::Info("Project Setup");
-    EXPECT_THAT(onDisk(), testing::Not(testing::HasSubstr("Project Setup")));
+std::string OnDisk(const std::filesystem::path& folder) {
+    return (std::ostringstream() << std::ifstream(folder / "game.log").rdbuf()).str();
+}
 
-    // With some slack for a machine under load.
-    while (onDisk().empty() && Clock::now() - start < 3 * LogSink::kFlushInterval)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_THAT(onDisk(), testing::HasSubstr("Project Setup"));
-    EXPECT_LT(Clock::now() - start, 2 * LogSink::kFlushInterval);
+TEST(LogSink, InformationReachesTheFileAtTheFirstFrameEndAfterAnIntervalYetNotLineByLine) {
+    Testing::TestApp app;
+    const Testing::TempFolder folder;
+    const LogSink sink(folder.Path());
+    Log::Info("Project Setup");
+    app.Step();
+    EXPECT_THAT(OnDisk(folder.Path()), testing::Not(testing::HasSubstr("Project Setup")));
+
+    std::this_thread::sleep_for(LogSink::kFlushInterval);
+    EXPECT_THAT(OnDisk(folder.Path()), testing::Not(testing::HasSubstr("Project Setup")));
+    app.Step();
+    EXPECT_THAT(OnDisk(folder.Path()), testing::HasSubstr("Project Setup"));
+
+    // Nor does a launch that logs with no frame running keep its lines back for longer.
+    Log::Info("Loading");
+    std::this_thread::sleep_for(LogSink::kFlushInterval);
+    Log::Info("Loaded");
+    EXPECT_THAT(OnDisk(folder.Path()), testing::HasSubstr("Loaded"));
+}
+
+TEST(LogSink, AWarningReachesTheFileAtOnceWithWhatCameBefore) {
+    const Testing::TempFolder folder;
+    const LogSink sink(folder.Path());
+    testing::internal::CaptureStderr();
+    Log::Info("a hit");
+    Log::Error("The picture ui/logo is damaged.");
+    testing::internal::GetCapturedStderr();
+    EXPECT_THAT(OnDisk(folder.Path()), AllOf(testing::HasSubstr("info: a hit"),
+                                             testing::HasSubstr("error: The picture ui/logo is damaged.")));
 }
 
 TEST(LogSink, TheLogStopsGrowing) {
