@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openPhonePage } from './lib/browser.mjs';
+import { kPhone, launchBrowser, openPhonePage } from './lib/browser.mjs';
 import { outputFolder, siteFolder } from './lib/folders.mjs';
 import { Game } from './lib/game.mjs';
 import { askSave, foreignBytes, kSavePath, noticeText, saveBytes, seed, stored, storedValues } from './lib/save.mjs';
@@ -73,6 +73,45 @@ function screenshot(page, name) {
   return page.screenshot({ path: join(outputFolder, `save-${name}.png`) });
 }
 
+/// The shapes of screen that the line must keep clear of the game's top bar at, and the safe area's insets.
+const kShapes = [
+  { shape: 'phone', viewport: kPhone },
+  { shape: 'notch', viewport: kPhone, insets: { top: 47, bottom: 34 } },
+  { shape: '9x16', viewport: { ...kPhone, width: 405, height: 720 } },
+  { shape: 'landscape', viewport: { ...kPhone, width: kPhone.height, height: kPhone.width, isLandscape: true } },
+  { shape: 'desktop', viewport: { ...kPhone, width: 1280, height: 800, deviceScaleFactor: 1 } },
+];
+
+/// The line shows whole near the top of the screen at each shape, and hides no part of the top bar: neither
+/// the bar's own rectangle nor what is drawn in it. Leaves the page at the phone's shape.
+async function assertLineClearOfTopBar(page, game, name) {
+  const devtools = await page.createCDPSession();
+  for (const { shape, viewport, insets } of kShapes) {
+    await page.setViewport(viewport);
+    await devtools.send('Emulation.setSafeAreaInsetsOverride', { insets: insets ?? {} });
+    await game.frames(5);
+    const line = await page.evaluate(() => {
+      const notice = document.getElementById('notice');
+      const { left, top, right, bottom } = notice.getBoundingClientRect();
+      return { left, top, right, bottom, height: innerHeight, isWhole: notice.scrollWidth <= notice.clientWidth };
+    });
+    assert.ok(line.top >= (insets?.top ?? 0) && line.bottom <= line.height / 4, `${shape}: the line is at the top, at ${line.top}-${line.bottom}`);
+    assert.ok(line.isWhole, `${shape}: the line's text is cut short`);
+    for (const part of ['TopBar', 'SoftCurrency', 'InGameCurrency', 'WaveText', 'SettingsButton']) {
+      const object = await game.object(`TopBar${part === 'TopBar' ? '' : `/${part}`}`);
+      if (!object?.active) continue;
+      const [[x0, y0], [x1, y1]] = object.corners;
+      const box = { left: Math.min(x0, x1), top: Math.min(y0, y1), right: Math.max(x0, x1), bottom: Math.max(y0, y1) };
+      const overlaps = line.left < box.right && box.left < line.right && line.top < box.bottom && box.top < line.bottom;
+      assert.ok(!overlaps, `${shape}: the line (${line.top}-${line.bottom}) covers ${part} (${box.top}-${box.bottom})`);
+    }
+    await screenshot(page, `${name}-${shape}`);
+  }
+  await page.setViewport(kPhone);
+  await devtools.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+  await devtools.detach();
+}
+
 /// Fails the game's reads of its storage while the page's `__failSaveReads` counts down, as a browser that
 /// loses its connection to the storage aborts them.
 function failSaveReads(count) {
@@ -127,6 +166,7 @@ test('a full storage: the line says so, and saving resumes once there is room', 
     await until(game, async () => (await askSave(page, 'SoftCurrency', ++commits)).save === 'failing', 'a write failed');
     await until(game, async () => (await noticeText(page)) === kFull, 'the line says the storage is full');
     await screenshot(page, 'full');
+    await assertLineClearOfTopBar(page, game, 'full');
     await askSave(page, 'SoftCurrency', 500);
     assert.notEqual((await storedValues(page)).SoftCurrency, 500, 'nothing was written meanwhile');
 
@@ -219,6 +259,7 @@ describe('a save that is not the game\'s', () => {
         await launched(page, game, 'Game');
         assert.equal(await noticeText(page), kSetAside);
         await screenshot(page, `set-aside-${name}`);
+        await assertLineClearOfTopBar(page, game, `set-aside-${name}`);
         await askSave(page, 'SoftCurrency', 9);
         await until(game, async () => (await storedValues(page).catch(() => null))?.SoftCurrency === 9, 'the new save is kept');
         const files = await stored(page);

@@ -1,5 +1,6 @@
 #include "engine/host/web_host.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "engine/host/make_host.h"
 #include "engine/host/pulse.h"
 #include "engine/host/web_canvas.h"
+#include "engine/render/sprite.h"
 
 // The page's side of the host, in web_host.js.
 extern "C" {
@@ -21,6 +23,7 @@ void web_host_vibrate(int milliseconds);
 int web_host_decimal_separator();
 int web_host_take_context();
 int web_host_asks_for_debug();
+void web_host_publish_interface_unit(double cssPixels);
 }
 
 namespace Engine {
@@ -119,6 +122,9 @@ void WebHost::Fit() {
     display.safeArea = {glm::clamp(min, Vec2i(0), size), glm::max(max - min, 0)};
     display.orientation = CurrentOrientation();
     display.isMobile = web_host_is_mobile() != 0;
+    // The page's own lines keep clear of what the game draws by this, as a screen canvas covers the page.
+    const Vec2 perUnit = pageSize / kArtScreenSize;
+    web_host_publish_interface_unit(std::min(perUnit.x, perUnit.y));
 }
 
 void WebHost::SetKeepAwake(bool keepAwake) {

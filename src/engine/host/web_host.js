@@ -6,6 +6,7 @@ mergeInto(LibraryManager.library, {
   $WebHost__postset: 'specialHTMLTargets["!canvas"] = Module["canvas"];',
   $WebHost: {
     safeAreaProbe: null,
+    interfaceUnit: 0,
     wantsAwake: false,
     wakeLock: null,
     isAskingForWakeLock: false,
@@ -78,6 +79,14 @@ mergeInto(LibraryManager.library, {
     for (var i = 0; i < values.length; ++i) {
       HEAPF64[(page >> 3) + i] = isFinite(values[i]) ? values[i] : 0;
     }
+  },
+
+  // How many CSS pixels one interface unit of a screen canvas covers, for the page's style as `--interface-unit`.
+  web_host_publish_interface_unit__deps: ['$WebHost'],
+  web_host_publish_interface_unit: function(cssPixels) {
+    if (cssPixels === WebHost.interfaceUnit) return;
+    WebHost.interfaceUnit = cssPixels;
+    document.documentElement.style.setProperty('--interface-unit', cssPixels + 'px');
   },
 
   web_host_orientation: function() {
