@@ -42,16 +42,25 @@ mergeInto(LibraryManager.library, {
     retryTimer: 0,
     hasAskedToLast: false,
 
+    // Resolves to the records read at the launch, or to null where there are none to restore.
+    launchRead: null,
+
     start: function() {
-      // Opening takes a while, so it starts as the script runs, while the game's files download.
+      // The tab takes the save and reads it as the script runs, while the game's files download; the records
+      // go into the file system once the runtime starts. The connection opens meanwhile.
       WebSaveDisk.open().catch(function() {});
+      WebSaveDisk.launchRead = WebSaveDisk.holdLock().then(WebSaveDisk.readAtLaunch);
       addOnPreRun(WebSaveDisk.load);
     },
 
     load: function() {
       FS.mkdirTree(WebSaveDisk.folder);
       addRunDependency('save');
-      WebSaveDisk.holdLock().then(WebSaveDisk.readAtLaunch).then(function() {
+      WebSaveDisk.launchRead.then(function(records) {
+        if (records) {
+          WebSaveDisk.restore(records);
+          WebSaveDisk.setState('lasting');
+        }
         // A tab that lost the save meanwhile does not start.
         if (WebSaveDisk.state !== 'elsewhere') removeRunDependency('save');
       });
@@ -151,19 +160,16 @@ mergeInto(LibraryManager.library, {
       return new Promise(function(resolve) { setTimeout(resolve, ms); });
     },
 
-    // A read that fails is tried again at once, and then now and again while the game plays; until one succeeds
-    // nothing is written, so what is stored stays as it was.
+    // Resolves to the stored records. A read that fails is tried again at once, and then now and again while the
+    // game plays; until one succeeds nothing is written, so what is stored stays as it was.
     readAtLaunch: function() {
       if (!WebSaveDisk.hasStorage()) {
         console.warn('This browser has no storage for the progress: it lasts until the page closes');
         WebSaveDisk.setState('none');
-        return Promise.resolve();
+        return Promise.resolve(null);
       }
       function attempt(left) {
-        return WebSaveDisk.readRecords().then(function(records) {
-          WebSaveDisk.restore(records);
-          WebSaveDisk.setState('lasting');
-        }, function(error) {
+        return WebSaveDisk.readRecords().then(null, function(error) {
           if (left > 1) return WebSaveDisk.wait(WebSaveDisk.launchRetryMs).then(function() { return attempt(left - 1); });
           console.warn('The saved progress cannot be read from this browser\'s storage:', error);
           WebSaveDisk.setState('unread');
