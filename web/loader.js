@@ -7,11 +7,13 @@
 // 1. The downloads start first; the program compiles as it arrives. The files are named by their contents, and
 //    one that arrives at another size than was built is taken for a cut download.
 // 2. The browser is checked meanwhile: WebGL 2, by making the game's own context, then WebAssembly's
-//    exceptions. Without either the page says why and goes no further.
+//    exceptions. Without either the page says why and goes no further. Making the context holds the page's
+//    thread for a while, so it waits until the program's download has answered and its compiling has begun.
 // 3. The canvas is sized in device pixels, which takes a while, while the files come.
 // 4. The decimal separator is found on another thread, as the first number format takes a while too.
-// 5. The program's script runs with the page's hooks in `Module`; the program starts once it and both
-//    downloads are in.
+// 5. The program's script runs with the page's hooks in `Module` as soon as it is in, so that what it starts
+//    at once (the save's reading) starts early; its runtime starts once the program is in and the browser
+//    has passed its checks, and its main once the package is in too.
 // 6. After the first frame is shown, the service worker is registered: its copies of every file would
 //    compete with the launch. A new version that it finds starts at the next launch, and the notice says so.
 (function() {
@@ -39,7 +41,13 @@
 
   // A download that fails says so at once, not only once the program's script asks for it.
   function startDownloads(progress) {
-    var downloads = {program: downloadProgram(progress), package: downloadPackage(progress)};
+    var answer = fetch(kProgram.name);
+    var downloads = {
+      program: downloadProgram(answer, progress),
+      package: downloadPackage(progress),
+      // Whether or not the program's download answered well.
+      answered: answer.then(function() {}, function() {}),
+    };
     Promise.all([downloads.program, downloads.package]).catch(function(error) { cover.show('failed', error.message); });
     return downloads;
   }
@@ -48,8 +56,8 @@
   // compiled as it came, as only such a response lets the browser keep the compiled code for the next visit, and
   // any other is given the type. A program that arrived in part does not compile, and the reason is the
   // connection.
-  function downloadProgram(progress) {
-    return fetch(kProgram.name).then(function(response) {
+  function downloadProgram(answer, progress) {
+    return answer.then(function(response) {
       if (!response.ok) throw failedDownload(kProgram, response.status + ' ' + response.statusText);
       if (!response.body || !WebAssembly.compileStreaming) {
         return response.arrayBuffer().then(function(buffer) {
@@ -188,18 +196,18 @@
     };
   }
 
-  // 5. The program's hooks. The program's script runs at once, and the program starts once it and the game's
-  // files are in. The files stay one package, which the program takes over as it first reads one, with the
-  // list of where each lies.
+  // 5. The program's hooks. The program's script runs at once; its runtime starts once the program is in and
+  // the browser has passed, and its main once the game's files are in too. The files stay one package, which
+  // the program takes over as it first reads one, with the list of where each lies.
 
-  function startProgram(downloads, decimalSeparator) {
+  function startProgram(downloads, checked, decimalSeparator) {
     window.Module = {
       canvas: canvas,
       notice: notice,
       cover: cover,
       decimalSeparator: decimalSeparator,
       instantiateWasm: function(imports, receive) {
-        instantiate(downloads, imports, receive);
+        instantiate(downloads, checked, imports, receive);
         return {};
       },
       print: function(text) { console.log(text); },
@@ -213,6 +221,7 @@
         }
         throw thrown;
       },
+      preRun: [],
       postRun: [afterFirstFrame],
     };
     runScript(kScript).catch(function() {
@@ -220,11 +229,25 @@
     });
   }
 
-  function instantiate(downloads, imports, receive) {
-    Promise.all([downloads.program, downloads.package]).then(function(ready) {
-      window.Module.assets = {buffer: ready[1], files: kPackage.files};
-      WebAssembly.instantiate(ready[0], imports).then(function(instance) { receive(instance, ready[0]); },
+  // The runtime starts once the program is in, and the program's main once the package is in too.
+  function instantiate(downloads, checked, imports, receive) {
+    window.Module.preRun.push(function() { waitForPackage(downloads.package); });
+    Promise.all([downloads.program, checked]).then(function(ready) {
+      var program = ready[0];
+      if (!ready[1]) return;
+      WebAssembly.instantiate(program, imports).then(function(instance) { receive(instance, program); },
         function(error) { cover.show('failed', 'The game could not start: ' + error.message); });
+    }, function() {
+      // Said already, as the download failed.
+    });
+  }
+
+  function waitForPackage(download) {
+    var module = window.Module;
+    module.addRunDependency('package');
+    download.then(function(buffer) {
+      module.assets = {buffer: buffer, files: kPackage.files};
+      module.removeRunDependency('package');
     }, function() {
       // Said already, as the download failed.
     });
@@ -310,6 +333,8 @@
     var button = document.getElementById('cover-button');
     return {
       show: function(state, sentence, action) {
+        // The program's script runs while the browser is checked; a browser that cannot play keeps saying why.
+        if (body.dataset.state === 'unsupported') return;
         document.getElementById('loading').hidden = true;
         text.textContent = sentence;
         button.hidden = !action;
@@ -355,9 +380,12 @@
     var downloads = startDownloads(progress);
     failLaunchOnUncaughtErrors();
     keepTouchesForTheGame();
-    if (!checkBrowser()) return;
-    sizeCanvas();
-    startProgram(downloads, findSeparatorMeanwhile());
+    var checked = downloads.answered.then(function() {
+      if (!checkBrowser()) return false;
+      sizeCanvas();
+      return true;
+    });
+    startProgram(downloads, checked, findSeparatorMeanwhile());
   }
 
   launch();

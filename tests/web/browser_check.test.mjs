@@ -1,0 +1,66 @@
+// A browser that cannot draw with WebGL 2 is told why, and the game does not start in it. The program's script
+// runs while the browser is checked, so the sentence must also stand when that script finds the game open in
+// another tab.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launchBrowser, openPhonePage } from './lib/browser.mjs';
+import { siteFolder } from './lib/folders.mjs';
+import { serveFolder } from './lib/static_server.mjs';
+
+const kLaunchMs = 120_000;
+/// Long enough for the downloads and the program's script, had they anything to start.
+const kSettleMs = 4_000;
+
+/// Runs in the page: a browser without WebGL 2.
+function withoutWebGl2() {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+    return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+  };
+}
+
+async function pageState(page) {
+  return page.evaluate(() => ({
+    state: document.body.dataset.state,
+    text: document.getElementById('cover-text').textContent,
+  }));
+}
+
+let browser;
+let server;
+
+before(async () => {
+  browser = await launchBrowser();
+  server = await serveFolder(siteFolder);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+for (const { name, isPlayedElsewhere } of [
+  { name: 'alone', isPlayedElsewhere: false },
+  { name: 'with the game playing in another tab', isPlayedElsewhere: true },
+]) {
+  test(`a browser without WebGL 2, ${name}: the page says why and the game does not start`, async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      if (isPlayedElsewhere) {
+        const playing = await openPhonePage(context);
+        await playing.goto(server.url);
+        await playing.waitForFunction(() => document.body.dataset.state === 'running', { timeout: kLaunchMs });
+      }
+      const page = await openPhonePage(context);
+      await page.evaluateOnNewDocument(withoutWebGl2);
+      await page.goto(server.url);
+      await new Promise((resolve) => setTimeout(resolve, kSettleMs));
+      const { state, text } = await pageState(page);
+      assert.equal(state, 'unsupported');
+      assert.match(text, /WebGL 2/);
+      assert.equal(await page.evaluate(() => typeof window.Module?.HEAPU8), 'undefined', 'the program started');
+    } finally {
+      await context.close();
+    }
+  });
+}
