@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "floor/gl_program.h"
+
 namespace Floor {
 namespace {
 
@@ -12,8 +14,8 @@ constexpr int kSpriteSide = 64;
 constexpr float kSpriteExtent = 0.1F;
 
 constexpr const char* kVertexShader = R"(#version 300 es
-in vec2 position;
-in vec2 corner;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 corner;
 out vec2 uv;
 void main() { uv = corner; gl_Position = vec4(position, 0.0, 1.0); })";
 
@@ -23,23 +25,6 @@ uniform sampler2D picture;
 in vec2 uv;
 out vec4 color;
 void main() { color = texture(picture, uv); })";
-
-GLuint Compile(GLenum stage, const char* source) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
-GLuint MakeProgram() {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, Compile(GL_VERTEX_SHADER, kVertexShader));
-    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, kFragmentShader));
-    glBindAttribLocation(program, 0, "position");
-    glBindAttribLocation(program, 1, "corner");
-    glLinkProgram(program);
-    return program;
-}
 
 /// A disc with soft edges, premultiplied.
 GLuint MakeTexture() {
@@ -79,17 +64,23 @@ void PlaceSprites(std::vector<float>& vertices, float seconds) {
 
 }  // namespace
 
-Sprites::Sprites() : program(MakeProgram()), texture(MakeTexture()) {
-    glUseProgram(program);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+Sprites::Sprites() : program(MakeProgram(kVertexShader, kFragmentShader)), texture(MakeTexture()) {
     glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    Bind();
     for (GLuint attribute : {0U, 1U}) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
                               reinterpret_cast<const void*>(attribute * 2 * sizeof(float)));
     }
+}
+
+void Sprites::Bind() const {
+    glUseProgram(program);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Sprites::Draw(float seconds) {

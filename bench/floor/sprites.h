@@ -19,6 +19,8 @@ public:
     Sprites(const Sprites&) = delete;
     Sprites& operator=(const Sprites&) = delete;
 
+    /// Binds its program, texture and buffer again, after other drawing.
+    void Bind() const;
     /// Clears the frame and draws the sprites where they are `seconds` after the start.
     void Draw(float seconds);
 

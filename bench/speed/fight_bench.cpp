@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/render_system.h"
+#include "floor/sharpened_sprites.h"
 #include "floor/sprites.h"
 #include "speed/crowded_fight.h"
 #include "speed/timings.h"
@@ -13,8 +14,11 @@ constexpr int kUsualCrowd = 200;
 /// Fixed, so that every run measures the same frames of the same fight.
 constexpr int kFrames = 1800;
 constexpr int kFloorFrames = 900;
-/// The fight's frame and the floor's are measured in turn, so that both meet the same load on the machine.
+/// The fight's frame and the floors' are measured in turn, so that all meet the same load on the machine.
 constexpr int kRounds = 3;
+
+/// The median frame of the sharpened floor in the round under way.
+double sharpenedFloorMedian = 0;
 
 void Report(benchmark::State& state, const CrowdedFight& fight, const Timings& timings) {
     state.counters["median_ms"] = timings.Percentile(50);
@@ -55,23 +59,42 @@ void FightFrame(benchmark::State& state) {
     });
     Report(state, fight, timings);
     state.counters["most_draw_calls"] = mostDrawCalls;
+    if (sharpenedFloorMedian > 0) {
+        state.counters["times_sharpened_floor"] = timings.Mean() / sharpenedFloorMedian;
+        state.counters["median_times_sharpened_floor"] = timings.Percentile(50) / sharpenedFloorMedian;
+    }
 }
 
-/// The floor's sprites in a window of the same size, each frame finished as the fight's are.
-void FloorFrame(benchmark::State& state) {
+/// A floor's frames in a window of the fight's size, each finished as the fight's are.
+template <class Floor>
+Timings FloorTimings(benchmark::State& state) {
     const Testing::OffscreenWindow window;
-    Floor::Sprites sprites;
+    Floor floor;
     float seconds = 0;
-    const Timings timings(state, [&] {
-        sprites.Draw(seconds += 1.0F / 60);
+    return Timings(state, [&] {
+        floor.Draw(seconds += 1.0F / 60);
         glFinish();
     });
-    state.counters["median_ms"] = timings.Percentile(50);
+}
+
+/// The floor's sprites drawn straight to the window.
+void FloorFrame(benchmark::State& state) {
+    state.counters["median_ms"] = FloorTimings<Floor::Sprites>(state).Percentile(50);
+}
+
+/// What any game of this look pays: the floor's sprites drawn to a picture of the window's size, which one
+/// unsharp mask takes to the window.
+void SharpenedFloorFrame(benchmark::State& state) {
+    sharpenedFloorMedian = FloorTimings<Floor::SharpenedSprites>(state).Percentile(50);
+    state.counters["median_ms"] = sharpenedFloorMedian;
 }
 
 const bool kRegistered = [] {
     for (int round = 0; round < kRounds; ++round) {
         benchmark::RegisterBenchmark("FloorFrame", FloorFrame)
+            ->Iterations(kFloorFrames)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("SharpenedFloorFrame", SharpenedFloorFrame)
             ->Iterations(kFloorFrames)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("FightFrame", FightFrame)

@@ -2,6 +2,7 @@
 // browser's own API, in alternating rounds of one run: the crowded fight's frame, the launch to the first frame
 // on a fresh profile and on a returning player's visit, and the page's peak memory. Each is given as the game's
 // ratio to the floor, the median of the rounds' and their spread, beside the native build's ratio to its floor.
+// The native fight frame is also given against the native floor sharpened by an unsharp mask, as the game's is.
 // Usage: node bench/web/bench.mjs [--launch | --memory | --frame] [NATIVE_RESULTS.json], where the file is the
 // native benchmark's JSON output from the same run; with one of the flags, only that is measured, and the native
 // results may be left out.
@@ -25,7 +26,14 @@ const kFightMs = 20_000;
 const kFloorMs = 5_000;
 const kMegabyte = 1e6;
 
-const kGoals = { frameOverNative: 1.1, freshLaunch: 2, secondVisit: 1.5, memory: 3, longestFrameMs: 50 };
+const kGoals = {
+  frameOverNative: 1.1,
+  nativeFrameOverSharpened: 1,
+  freshLaunch: 2,
+  secondVisit: 1.5,
+  memory: 3,
+  longestFrameMs: 50,
+};
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -49,11 +57,17 @@ function nativeFigures(file) {
     return found;
   };
   const floors = all('FloorFrame');
+  const sharpened = all('SharpenedFloorFrame');
   const fights = all('FightFrame/200');
   const launch = all('LaunchToFirstFrame')[0];
   const memory = all('PeakMemory')[0];
   return {
     frame: ratios(fights.map((fight, i) => ({ game: fight.real_time, floor: floors[i].median_ms }))),
+    overSharpened: ratios(fights.map((fight, i) => ({ game: fight.real_time, floor: sharpened[i].median_ms }))),
+    medianOverSharpened: ratios(
+      fights.map((fight, i) => ({ game: fight.median_ms, floor: sharpened[i].median_ms })),
+    ),
+    sharpenedFrameMs: median(sharpened.map((floor) => floor.median_ms)),
     fightMeanMs: median(fights.map((fight) => fight.real_time)),
     fightMedianMs: median(fights.map((fight) => fight.median_ms)),
     floorFrameMs: median(floors.map((floor) => floor.median_ms)),
@@ -218,6 +232,18 @@ function row(name, rounds, unit, goal, native) {
   return met;
 }
 
+/// The native fight's mean frame and its median frame, each against the sharpened floor's median frame.
+function sharpenedRow({ overSharpened, medianOverSharpened, sharpenedFrameMs }) {
+  const goal = kGoals.nativeFrameOverSharpened;
+  const met = overSharpened.median <= goal;
+  console.log(
+    `native fight frame / sharpened floor  floor ${sharpenedFrameMs.toFixed(1)} ms  ` +
+      `mean ratio ${spread(overSharpened)}  median ratio ${spread(medianOverSharpened)}  ` +
+      `goal ${goal.toFixed(2)}  ${met ? 'met' : 'OVER'}`,
+  );
+  return met;
+}
+
 function plainRow(name, figure, unit, limit) {
   const met = figure <= limit;
   console.log(`${name.padEnd(24)}${figure.toFixed(1)} ${unit}  at most ${limit}  ${met ? 'met' : 'OVER'}`);
@@ -244,6 +270,7 @@ try {
       : '';
     console.log(`fight frame, 200        web median ${webMedian.toFixed(1)} ms${nativeText}`);
     results.push(row('fight frame, 200', rounds, 'ms', goal, native?.frame));
+    if (native) results.push(sharpenedRow(native));
   }
   if (!kOnly || kOnly === '--launch') {
     const fresh = await launchRounds(browser, urls, true);
