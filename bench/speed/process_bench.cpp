@@ -96,7 +96,8 @@ void LaunchToFirstFrame(benchmark::State& state) {
     }
     state.counters["floor_ms"] = 1000 * Median(floor);
     state.counters["game_ms"] = 1000 * Median(game);
-    state.counters["ratio"] = Median(game) / Median(floor);
+    // The rounds' own ratios, so that the figure lies within its spread.
+    state.counters["ratio"] = Median(ratios);
     state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
     state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
 }
