@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/audio/openal_device.h"
 #include "engine/audio/sound_clip.h"
 
 namespace Engine {
@@ -83,8 +84,9 @@ bool ClipStream::Queue(ALuint buffer) {
         return false;
     }
     isDecoded = frames * channels < samples.size();
-    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(frames * channels * sizeof(std::int16_t)), decoder.SampleRate());
+    OpenAlDevice::RefillBuffer(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                               static_cast<ALsizei>(frames * channels * sizeof(std::int16_t)),
+                               decoder.SampleRate());
     alSourceQueueBuffers(source, 1, &buffer);
     return true;
 }

@@ -29,6 +29,11 @@ void SetUpSource(ALuint source) {
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
 }
 
+void RefillBuffer(ALuint buffer, ALenum format, const std::int16_t* samples, ALsizei bytes,
+                  ALsizei sampleRate) {
+    alBufferData(buffer, format, samples, bytes, sampleRate);
+}
+
 void Render(ALCdevice* device, float* samples, int frames) {
     alcRenderSamplesSOFT(device, samples, frames);
 }

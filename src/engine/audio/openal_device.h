@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <AL/al.h>
@@ -21,6 +22,12 @@ void FinishContext(ALCcontext* context);
 
 /// Sets up a voice's source so that stereo goes straight to the speakers.
 void SetUpSource(ALuint source);
+
+/// Fills `buffer` with 16-bit samples, mono or stereo, as `alBufferData` does. A stream refills its few
+/// buffers again and again, and this lets the platform keep each buffer's memory for the next refill of the
+/// same size.
+void RefillBuffer(ALuint buffer, ALenum format, const std::int16_t* samples, ALsizei bytes,
+                  ALsizei sampleRate);
 
 /// Mixes the next `frames` of a loopback device into `samples`, as stereo pairs.
 void Render(ALCdevice* device, float* samples, int frames);
