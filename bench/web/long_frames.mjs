@@ -1,0 +1,157 @@
+// Traces the bench's play of the web build, a new player's launch followed through the hand's lessons into the
+// first fight, and tells for each long frame what held it: the page's own thread (the game's frame, collecting
+// garbage, compiling functions at their first call) or the browser's GPU process, which in a headless browser
+// waits at each swap for its software rasterizer to finish the frame's drawing. Usage:
+//   node bench/web/long_frames.mjs [--density N] [--over MS] [TRACE.json]
+// --density sets the phone's device pixels to a CSS pixel (3 by default, as the bench plays), --over the
+// shortest frame told of (50 ms by default); the whole trace is written to TRACE.json when given.
+import { writeFileSync } from 'node:fs';
+import { loadavg } from 'node:os';
+import { kPhone, launchBrowser } from '../../tests/web/lib/browser.mjs';
+import { siteFolder } from '../../tests/web/lib/folders.mjs';
+import { Game } from '../../tests/web/lib/game.mjs';
+import { serveFolder } from '../../tests/web/lib/static_server.mjs';
+import { watchedPage } from './visits.mjs';
+
+const kCategories = [
+  'toplevel',
+  'devtools.timeline',
+  'blink.user_timing',
+  'loading',
+  'disabled-by-default-devtools.timeline',
+  'v8',
+  'v8.wasm',
+  'disabled-by-default-v8.gc',
+  'gpu',
+  'viz',
+];
+const kPlayMs = 20_000;
+const kLaunchMs = 120_000;
+const kListed = 12;
+/// Within a page's task, work at least this long is named.
+const kNamedMs = 2;
+
+function option(name, fallback) {
+  const at = process.argv.indexOf(name);
+  return at < 0 ? fallback : Number(process.argv[at + 1]);
+}
+
+const density = option('--density', kPhone.deviceScaleFactor);
+const overMs = option('--over', 50);
+const output = process.argv.slice(2).find((argument) => argument.endsWith('.json'));
+
+/// Runs in the page: the start of each frame after the first, as the bench's longest frame counts them.
+function watchFrames() {
+  window.__frameStarts = [];
+  const next = (now) => {
+    window.__frameStarts.push(now);
+    requestAnimationFrame(next);
+  };
+  window.__firstFrame.then(() => requestAnimationFrame(next));
+}
+
+async function play(page) {
+  const game = await Game.prepare(page);
+  await page.evaluateOnNewDocument(watchFrames);
+  await page.goto(server.url);
+  if (!(await game.waitFor(async () => (await game.ask()).scene === 'Game', kLaunchMs))) {
+    throw new Error('the game did not start');
+  }
+  const deadline = Date.now() + kPlayMs;
+  while (Date.now() < deadline) {
+    const gesture = (await game.isHandShown()) ? await game.watchHand() : null;
+    if (gesture) await game.copy(gesture);
+    else await game.frames(10);
+  }
+}
+
+function threadsOf(events) {
+  const names = new Map();
+  for (const event of events) {
+    if (event.ph === 'M' && event.name === 'thread_name') names.set(`${event.pid}:${event.tid}`, event.args.name);
+  }
+  return (event) => names.get(`${event.pid}:${event.tid}`);
+}
+
+/// Milliseconds of `events` within [from, to], in trace microseconds.
+function within(events, from, to) {
+  return events.reduce((sum, event) => {
+    const overlap = Math.min(event.ts + event.dur, to) - Math.max(event.ts, from);
+    return sum + Math.max(overlap, 0) / 1000;
+  }, 0);
+}
+
+/// The page's named work in [from, to]: each name's milliseconds, longest first.
+function namedWork(events, from, to) {
+  const totals = new Map();
+  for (const event of events) {
+    const ms = within([event], from, to);
+    if (ms >= kNamedMs) totals.set(event.name, (totals.get(event.name) ?? 0) + ms);
+  }
+  return [...totals].sort((a, b) => b[1] - a[1]).map(([name, ms]) => `${name} ${ms.toFixed(0)}`);
+}
+
+function report(trace, frameStarts) {
+  const events = trace.traceEvents;
+  const threadOf = threadsOf(events);
+  const complete = events.filter((event) => event.ph === 'X' && event.dur);
+  const pageTasks = complete.filter((e) => threadOf(e) === 'CrRendererMain' && e.name === 'ThreadControllerImpl::RunTask');
+  const pageWork = complete.filter(
+    (e) => threadOf(e) === 'CrRendererMain' && /^(FunctionCall|FireAnimationFrame|wasm\.|v8\.wasm|MajorGC|MinorGC|V8\.GC)/.test(e.name),
+  );
+  const swaps = complete.filter((e) => e.name === 'SkiaOutputSurfaceImplOnGpu::SwapBuffers');
+  // The page's clock and the trace's: the first frame's start is the first animation frame fired after it.
+  const fired = complete.filter((e) => e.name === 'FireAnimationFrame' && threadOf(e) === 'CrRendererMain');
+  const navigation = events.find((e) => e.name === 'navigationStart' && e.args?.data?.isLoadingMainFrame);
+  const origin = navigation?.ts ?? fired[0].ts;
+
+  const gaps = frameStarts.slice(1).map((start, i) => ({ from: frameStarts[i], ms: start - frameStarts[i] }));
+  const sorted = gaps.map((gap) => gap.ms).sort((a, b) => a - b);
+  const long = gaps.filter((gap) => gap.ms > overMs);
+  console.log(
+    `density ${density}: ${gaps.length} frames after the first, median ${sorted[sorted.length >> 1].toFixed(1)} ms, ` +
+      `longest ${sorted[sorted.length - 1].toFixed(1)} ms, ${long.length} over ${overMs} ms; ` +
+      `load average ${loadavg()[0].toFixed(1)}`,
+  );
+  const told = long.map((gap) => {
+    const from = origin + gap.from * 1000;
+    const to = from + gap.ms * 1000;
+    return {
+      ...gap,
+      page: within(pageTasks, from, to),
+      swap: within(swaps, from, to),
+      work: namedWork(pageWork, from, to),
+    };
+  });
+  const byGpu = told.filter((frame) => frame.swap >= frame.page);
+  console.log(
+    `of those, ${byGpu.length} were held by the GPU process's swap and ${told.length - byGpu.length} by the page's thread`,
+  );
+  console.log('\nthe longest (ms from the navigation; the page\'s thread busy, the GPU process in its swap):');
+  for (const frame of told.sort((a, b) => b.ms - a.ms).slice(0, kListed)) {
+    const work = frame.work.length ? `; ${frame.work.join(', ')}` : '';
+    console.log(
+      `  ${frame.ms.toFixed(1).padStart(6)} ms at ${frame.from.toFixed(0).padStart(6)}: page ${frame.page.toFixed(0)}, ` +
+        `swap ${frame.swap.toFixed(0)}${work}`,
+    );
+  }
+}
+
+const server = await serveFolder(siteFolder);
+const browser = await launchBrowser();
+try {
+  const context = await browser.createBrowserContext();
+  const page = await watchedPage(context);
+  await page.setViewport({ ...kPhone, deviceScaleFactor: density });
+  await page.tracing.start({ categories: kCategories });
+  await play(page);
+  // Before the trace ends, so that every frame told of is in it.
+  const frameStarts = await page.evaluate(() => window.__frameStarts);
+  const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
+  if (output) writeFileSync(output, JSON.stringify(trace));
+  if (page.errors.length) throw new Error(page.errors.join('\n'));
+  report(trace, frameStarts);
+} finally {
+  await browser.close();
+  await server.close();
+}
