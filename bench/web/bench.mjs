@@ -120,7 +120,11 @@ function watchFrames() {
     last = now;
     requestAnimationFrame(next);
   };
-  window.__firstFrame.then(() => requestAnimationFrame(next));
+  // It resolves in the second frame, whose start is where the frames after the first begin.
+  window.__firstFrame.then(() => {
+    last = document.timeline.currentTime;
+    requestAnimationFrame(next);
+  });
 }
 
 /// Samples the largest sum of the WebAssembly memory and of what the script engine holds, its heap and the

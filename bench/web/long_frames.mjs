@@ -47,7 +47,11 @@ function watchFrames() {
     window.__frameStarts.push(now);
     requestAnimationFrame(next);
   };
-  window.__firstFrame.then(() => requestAnimationFrame(next));
+  // It resolves in the second frame, whose start is where the frames after the first begin.
+  window.__firstFrame.then(() => {
+    window.__frameStarts.push(document.timeline.currentTime);
+    requestAnimationFrame(next);
+  });
 }
 
 async function play(page) {
