@@ -28,6 +28,9 @@
   var kTryBlock = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 7, 1, 5, 0, 6, 64, 11, 11];
   var kCutShort = 'The download was cut short: check the connection and reload';
   var kNewVersion = 'A new version is ready: it starts at the next launch';
+  var kDrawingStopped = "The game's drawing stopped: reload to go on.";
+  // A browser gives a lost context back within a moment, if at all.
+  var kLostContextMs = 5000;
 
   var body = document.body;
   var canvas = document.getElementById('canvas');
@@ -156,7 +159,29 @@
       cover.show('unsupported', 'This browser is too old for the game: try another browser, or a newer one.');
       return false;
     }
+    watchContext();
     return true;
+  }
+
+  // The browser may take the context away at any time, even while the files come, as when a phone's GPU is reset
+  // or runs short of memory. The loss is cancelled, so that the browser gives it back; one that lasts is told.
+  function watchContext() {
+    var timer = 0;
+    canvas.addEventListener('webglcontextlost', function(event) {
+      event.preventDefault();
+      clearTimeout(timer);
+      timer = setTimeout(function() { notice.show('drawing', kDrawingStopped); }, kLostContextMs);
+    });
+    canvas.addEventListener('webglcontextrestored', function() {
+      clearTimeout(timer);
+      notice.hide('drawing');
+    });
+  }
+
+  // The program starts only with a context that it can draw with.
+  function whenDrawable(start) {
+    if (!canvas.getContext('webgl2').isContextLost()) return start();
+    canvas.addEventListener('webglcontextrestored', function() { start(); }, {once: true});
   }
 
   // 3. The canvas gets the size that the game would give it: the page's size in device pixels.
@@ -229,7 +254,8 @@
     });
   }
 
-  // The runtime starts once the program is in, and the program's main once the package is in too.
+  // The runtime starts once the program is in, and the program's main once the package is in too, and the
+  // context can be drawn with.
   function instantiate(downloads, checked, imports, receive) {
     window.Module.preRun.push(function() { waitForPackage(downloads.package); });
     Promise.all([downloads.program, checked]).then(function(ready) {
@@ -247,7 +273,7 @@
     module.addRunDependency('package');
     download.then(function(buffer) {
       module.assets = {buffer: buffer, files: kPackage.files};
-      module.removeRunDependency('package');
+      whenDrawable(function() { module.removeRunDependency('package'); });
     }, function() {
       // Said already, as the download failed.
     });

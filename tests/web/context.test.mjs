@@ -7,6 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openPhonePage } from './lib/browser.mjs';
 import { Game, isTap } from './lib/game.mjs';
 import { outputFolder, siteFolder } from './lib/folders.mjs';
+import { noticeText } from './lib/save.mjs';
 import { serveFolder } from './lib/static_server.mjs';
 
 const kLaunchMs = 120_000;
@@ -208,5 +209,98 @@ describe('a lost WebGL context on a phone', { timeout: 10 * 60_000 }, () => {
     await shoot('failed');
     const text = await page.evaluate(() => document.body.innerText);
     assert.match(text, /The game's drawing stopped: reload to go on\./);
+  });
+});
+
+/// Runs in the page before its scripts: the context that the page makes as it checks the browser is lost at
+/// once, while the game's files still come, and given back after `restoreMs`, or never when that is null.
+function loseAsMade(restoreMs) {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+    const context = getContext.call(this, kind, ...rest);
+    if (kind === 'webgl2' && context && !window.__lostAsMade) {
+      window.__lostAsMade = context.getExtension('WEBGL_lose_context');
+      window.__lostAsMade.loseContext();
+      if (restoreMs !== null) setTimeout(() => window.__lostAsMade.restoreContext(), restoreMs);
+    }
+    return context;
+  };
+}
+
+/// In a blank page: how far the colours of a PNG picture spread, as the mean difference of each colour channel
+/// from its mean over a coarse grid; a screen of one colour spreads 0.
+async function colourSpread(png) {
+  const image = new Image();
+  image.src = `data:image/png;base64,${png}`;
+  await image.decode();
+  const canvas = new OffscreenCanvas(39, 84);
+  const context = canvas.getContext('2d');
+  context.drawImage(image, 0, 0, canvas.width, canvas.height);
+  const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+  let spread = 0;
+  for (let channel = 0; channel < 3; ++channel) {
+    let mean = 0;
+    for (let i = channel; i < data.length; i += 4) mean += data[i] / (data.length / 4);
+    for (let i = channel; i < data.length; i += 4) spread += Math.abs(data[i] - mean) / ((data.length / 4) * 3);
+  }
+  return spread;
+}
+
+describe('a WebGL context lost while the game downloads', { timeout: 5 * 60_000 }, () => {
+  /// Past the page's wait before it tells of a lost context.
+  const kToldMs = 8_000;
+  /// The home screen's pictures spread its colours far more than this.
+  const kDrawnSpread = 10;
+  let server;
+  let browser;
+  let blank;
+
+  before(async () => {
+    mkdirSync(outputFolder, { recursive: true });
+    server = await serveFolder(siteFolder);
+    browser = await launchBrowser();
+    blank = await browser.newPage();
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  const open = async (restoreMs) => {
+    const page = await openPhonePage(browser);
+    const game = await Game.prepare(page);
+    await page.evaluateOnNewDocument(loseAsMade, restoreMs);
+    await page.goto(server.url);
+    return { page, game };
+  };
+
+  test('the game starts once the context comes back, and draws', async () => {
+    const { page, game } = await open(2_000);
+    try {
+      const isPlaying = async () => ['Home', 'Game'].includes((await game.ask()).scene);
+      assert.ok(await game.waitFor(isPlaying, kLaunchMs), 'the game started');
+      await game.frames(kRedrawFrames);
+      assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
+      assert.equal(await noticeText(page), '');
+      const png = await page.screenshot({ encoding: 'base64' });
+      await page.screenshot({ path: join(outputFolder, 'context-lost-while-downloading.png') });
+      assert.ok((await blank.evaluate(colourSpread, png)) > kDrawnSpread, 'the game is drawn');
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('a context that never comes back is told on the page, and the game waits for it', async () => {
+    const { page } = await open(null);
+    try {
+      await new Promise((resolve) => setTimeout(resolve, kToldMs));
+      assert.equal(await noticeText(page), "The game's drawing stopped: reload to go on.");
+      assert.equal(await page.evaluate(() => document.body.dataset.state), 'loading');
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
   });
 });
