@@ -14,7 +14,14 @@ import { launchBrowser, openPhonePage } from '../../tests/web/lib/browser.mjs';
 import { siteFolder } from '../../tests/web/lib/folders.mjs';
 import { Game } from '../../tests/web/lib/game.mjs';
 import { serveFolder } from '../../tests/web/lib/static_server.mjs';
-import { returningContext, visitOnce, watchedPage } from './visits.mjs';
+import {
+  longestFrame,
+  playFirstFight,
+  returningContext,
+  visitOnce,
+  watchedPage,
+  watchFrameStarts,
+} from './visits.mjs';
 
 const kFightPageFolder = resolve(siteFolder, '../web-bench');
 const kFloorFolder = resolve(siteFolder, '../web-floor');
@@ -111,22 +118,6 @@ async function launchRounds(browser, urls, fresh) {
   return rounds;
 }
 
-/// Runs in the page: the longest time between two frames after the first, in milliseconds.
-function watchFrames() {
-  window.__longestFrame = 0;
-  let last = null;
-  const next = (now) => {
-    if (last !== null) window.__longestFrame = Math.max(window.__longestFrame, now - last);
-    last = now;
-    requestAnimationFrame(next);
-  };
-  // It resolves in the second frame, whose start is where the frames after the first begin.
-  window.__firstFrame.then(() => {
-    last = document.timeline.currentTime;
-    requestAnimationFrame(next);
-  });
-}
-
 /// Samples the largest sum of the WebAssembly memory and of what the script engine holds, its heap and the
 /// array buffers outside it, while `play` runs.
 async function samplePeak(page, play) {
@@ -156,20 +147,12 @@ async function peakRound(browser, url, isGame) {
   const context = await browser.createBrowserContext();
   const page = await watchedPage(context);
   const game = await Game.prepare(page);
-  await page.evaluateOnNewDocument(watchFrames);
+  await page.evaluateOnNewDocument(watchFrameStarts);
   await page.goto(url);
-  const peak = await samplePeak(page, async () => {
-    if (!isGame) return new Promise((resolve) => setTimeout(resolve, kFloorMs));
-    const started = await game.waitFor(async () => (await game.ask()).scene === 'Game', 120_000);
-    if (!started) throw new Error('the game did not start');
-    const deadline = Date.now() + kFightMs;
-    while (Date.now() < deadline) {
-      const gesture = (await game.isHandShown()) ? await game.watchHand() : null;
-      if (gesture) await game.copy(gesture);
-      else await game.frames(10);
-    }
-  });
-  const longestFrameMs = await page.evaluate(() => window.__longestFrame);
+  const peak = await samplePeak(page, () =>
+    isGame ? playFirstFight(game, kFightMs) : new Promise((resolve) => setTimeout(resolve, kFloorMs)),
+  );
+  const longestFrameMs = longestFrame(await page.evaluate(() => window.__frameStarts));
   if (page.errors.length) throw new Error(page.errors.join('\n'));
   await context.close();
   return { peak, longestFrameMs };

@@ -11,7 +11,8 @@ import { kPhone, launchBrowser } from '../../tests/web/lib/browser.mjs';
 import { siteFolder } from '../../tests/web/lib/folders.mjs';
 import { Game } from '../../tests/web/lib/game.mjs';
 import { serveFolder } from '../../tests/web/lib/static_server.mjs';
-import { watchedPage } from './visits.mjs';
+import { navigationStart, onPageThread } from './trace_events.mjs';
+import { playFirstFight, watchedPage, watchFrameStarts } from './visits.mjs';
 
 const kCategories = [
   'toplevel',
@@ -26,7 +27,6 @@ const kCategories = [
   'viz',
 ];
 const kPlayMs = 20_000;
-const kLaunchMs = 120_000;
 const kListed = 12;
 /// Within a page's task, work at least this long is named.
 const kNamedMs = 2;
@@ -39,43 +39,6 @@ function option(name, fallback) {
 const density = option('--density', kPhone.deviceScaleFactor);
 const overMs = option('--over', 50);
 const output = process.argv.slice(2).find((argument) => argument.endsWith('.json'));
-
-/// Runs in the page: the start of each frame after the first, as the bench's longest frame counts them.
-function watchFrames() {
-  window.__frameStarts = [];
-  const next = (now) => {
-    window.__frameStarts.push(now);
-    requestAnimationFrame(next);
-  };
-  // It resolves in the second frame, whose start is where the frames after the first begin.
-  window.__firstFrame.then(() => {
-    window.__frameStarts.push(document.timeline.currentTime);
-    requestAnimationFrame(next);
-  });
-}
-
-async function play(page) {
-  const game = await Game.prepare(page);
-  await page.evaluateOnNewDocument(watchFrames);
-  await page.goto(server.url);
-  if (!(await game.waitFor(async () => (await game.ask()).scene === 'Game', kLaunchMs))) {
-    throw new Error('the game did not start');
-  }
-  const deadline = Date.now() + kPlayMs;
-  while (Date.now() < deadline) {
-    const gesture = (await game.isHandShown()) ? await game.watchHand() : null;
-    if (gesture) await game.copy(gesture);
-    else await game.frames(10);
-  }
-}
-
-function threadsOf(events) {
-  const names = new Map();
-  for (const event of events) {
-    if (event.ph === 'M' && event.name === 'thread_name') names.set(`${event.pid}:${event.tid}`, event.args.name);
-  }
-  return (event) => names.get(`${event.pid}:${event.tid}`);
-}
 
 /// Milliseconds of `events` within [from, to], in trace microseconds.
 function within(events, from, to) {
@@ -97,17 +60,16 @@ function namedWork(events, from, to) {
 
 function report(trace, frameStarts) {
   const events = trace.traceEvents;
-  const threadOf = threadsOf(events);
+  const onPage = onPageThread(events);
   const complete = events.filter((event) => event.ph === 'X' && event.dur);
-  const pageTasks = complete.filter((e) => threadOf(e) === 'CrRendererMain' && e.name === 'ThreadControllerImpl::RunTask');
+  const pageTasks = complete.filter((e) => onPage(e) && e.name === 'ThreadControllerImpl::RunTask');
   const pageWork = complete.filter(
-    (e) => threadOf(e) === 'CrRendererMain' && /^(FunctionCall|FireAnimationFrame|wasm\.|v8\.wasm|MajorGC|MinorGC|V8\.GC)/.test(e.name),
+    (e) => onPage(e) && /^(FunctionCall|FireAnimationFrame|wasm\.|v8\.wasm|MajorGC|MinorGC|V8\.GC)/.test(e.name),
   );
   const swaps = complete.filter((e) => e.name === 'SkiaOutputSurfaceImplOnGpu::SwapBuffers');
   // The page's clock and the trace's: the first frame's start is the first animation frame fired after it.
-  const fired = complete.filter((e) => e.name === 'FireAnimationFrame' && threadOf(e) === 'CrRendererMain');
-  const navigation = events.find((e) => e.name === 'navigationStart' && e.args?.data?.isLoadingMainFrame);
-  const origin = navigation?.ts ?? fired[0].ts;
+  const fired = complete.filter((e) => e.name === 'FireAnimationFrame' && onPage(e));
+  const origin = navigationStart(events) ?? fired[0].ts;
 
   const gaps = frameStarts.slice(1).map((start, i) => ({ from: frameStarts[i], ms: start - frameStarts[i] }));
   const sorted = gaps.map((gap) => gap.ms).sort((a, b) => a - b);
@@ -148,7 +110,10 @@ try {
   const page = await watchedPage(context);
   await page.setViewport({ ...kPhone, deviceScaleFactor: density });
   await page.tracing.start({ categories: kCategories });
-  await play(page);
+  const game = await Game.prepare(page);
+  await page.evaluateOnNewDocument(watchFrameStarts);
+  await page.goto(server.url);
+  await playFirstFight(game, kPlayMs);
   // Before the trace ends, so that every frame told of is in it.
   const frameStarts = await page.evaluate(() => window.__frameStarts);
   const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));

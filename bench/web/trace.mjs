@@ -10,6 +10,7 @@ import { resolve } from 'node:path';
 import { launchBrowser } from '../../tests/web/lib/browser.mjs';
 import { siteFolder } from '../../tests/web/lib/folders.mjs';
 import { serveFolder } from '../../tests/web/lib/static_server.mjs';
+import { navigationStart, onPageThread } from './trace_events.mjs';
 import { returningContext, visitOnce, watchedPage } from './visits.mjs';
 
 const kCategories = [
@@ -52,14 +53,6 @@ function phases(resources, marks, firstFrame) {
   const steps = resources.map((each) => [`${each.name} in`, each.responseEnd]);
   steps.push(...marks.map((mark) => [mark.name, mark.startTime]), ['first frame shown', firstFrame]);
   return steps.sort((a, b) => a[1] - b[1]);
-}
-
-function threadNames(events) {
-  const names = new Map();
-  for (const event of events) {
-    if (event.ph === 'M' && event.name === 'thread_name') names.set(`${event.pid}:${event.tid}`, event.args.name);
-  }
-  return names;
 }
 
 /// Total time of each event name among complete events; nested events count within their parents too.
@@ -105,9 +98,8 @@ function covered(events) {
 
 function report(trace, resources, marks, firstFrame) {
   const events = trace.traceEvents;
-  const names = threadNames(events);
-  const navigation = events.find((event) => event.name === 'navigationStart' && event.args?.data?.isLoadingMainFrame);
-  const start = navigation?.ts ?? Math.min(...events.filter((event) => event.ts > 0).map((event) => event.ts));
+  const mainThread = onPageThread(events);
+  const start = navigationStart(events) ?? Math.min(...events.filter((event) => event.ts > 0).map((event) => event.ts));
   const end = start + firstFrame * 1000;
   const within = (event) => event.ts >= start && event.ts <= end;
   const at = (event) => ((event.ts - start) / 1000).toFixed(1);
@@ -140,7 +132,6 @@ function report(trace, resources, marks, firstFrame) {
   const wasmCompile = complete.filter((event) => /wasm/i.test(event.name) || /wasm/i.test(event.cat));
   for (const [name, ms] of busiest(wasmCompile, 8)) console.log(`  ${ms.toFixed(1).padStart(7)} ms  ${name}`);
 
-  const mainThread = (event) => names.get(`${event.pid}:${event.tid}`) === 'CrRendererMain';
   const busy = covered(complete.filter(mainThread));
   console.log(`\nthe page's thread: busy ${busy.toFixed(1)} ms of ${firstFrame.toFixed(1)} ms; its busiest work:`);
   for (const [name, ms] of busiest(complete.filter(mainThread), kTopCount)) {
