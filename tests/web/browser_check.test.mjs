@@ -2,10 +2,9 @@
 // runs while the browser is checked, so the sentence must also stand when that script finds the game open in
 // another tab.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, openPhonePage } from './lib/browser.mjs';
-import { siteFolder } from './lib/folders.mjs';
-import { serveFolder } from './lib/static_server.mjs';
+import { test } from 'node:test';
+import { openPhonePage } from './lib/browser.mjs';
+import { servedSite } from './lib/site.mjs';
 
 const kLaunchMs = 120_000;
 /// Long enough for the downloads and the program's script, had they anything to start.
@@ -26,34 +25,23 @@ async function pageState(page) {
   }));
 }
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serveFolder(siteFolder);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 for (const { name, isPlayedElsewhere } of [
   { name: 'alone', isPlayedElsewhere: false },
   { name: 'with the game playing in another tab', isPlayedElsewhere: true },
 ]) {
   test(`a browser without WebGL 2, ${name}: the page says why and the game does not start`, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await site.browser.createBrowserContext();
     try {
       if (isPlayedElsewhere) {
         const playing = await openPhonePage(context);
-        await playing.goto(server.url);
+        await playing.goto(site.server.url);
         await playing.waitForFunction(() => document.body.dataset.state === 'running', { timeout: kLaunchMs });
       }
       const page = await openPhonePage(context);
       await page.evaluateOnNewDocument(withoutWebGl2);
-      await page.goto(server.url);
+      await page.goto(site.server.url);
       await new Promise((resolve) => setTimeout(resolve, kSettleMs));
       const { state, text } = await pageState(page);
       assert.equal(state, 'unsupported');

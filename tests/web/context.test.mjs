@@ -8,6 +8,7 @@ import { launchBrowser, openPhonePage } from './lib/browser.mjs';
 import { Game, isTap } from './lib/game.mjs';
 import { outputFolder, siteFolder } from './lib/folders.mjs';
 import { noticeText } from './lib/save.mjs';
+import { servedSite } from './lib/site.mjs';
 import { serveFolder } from './lib/static_server.mjs';
 
 const kLaunchMs = 120_000;
@@ -251,27 +252,19 @@ describe('a WebGL context lost while the game downloads', { timeout: 5 * 60_000 
   const kToldMs = 8_000;
   /// The home screen's pictures spread its colours far more than this.
   const kDrawnSpread = 10;
-  let server;
-  let browser;
+  const site = servedSite();
   let blank;
 
   before(async () => {
     mkdirSync(outputFolder, { recursive: true });
-    server = await serveFolder(siteFolder);
-    browser = await launchBrowser();
-    blank = await browser.newPage();
-  });
-
-  after(async () => {
-    await browser?.close();
-    await server?.close();
+    blank = await site.browser.newPage();
   });
 
   const open = async (restoreMs) => {
-    const page = await openPhonePage(browser);
+    const page = await openPhonePage(site.browser);
     const game = await Game.prepare(page);
     await page.evaluateOnNewDocument(loseAsMade, restoreMs);
-    await page.goto(server.url);
+    await page.goto(site.server.url);
     return { page, game };
   };
 

@@ -1,11 +1,10 @@
 // The web build's music as it streams: its few buffers are refilled in place, so that a long play leaves no
 // trail of spent sound for the garbage collector, and what they are refilled with goes on through the tune.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, openPhonePage } from './lib/browser.mjs';
+import { test } from 'node:test';
+import { openPhonePage } from './lib/browser.mjs';
 import { Game } from './lib/game.mjs';
-import { siteFolder } from './lib/folders.mjs';
-import { serveFolder } from './lib/static_server.mjs';
+import { servedSite } from './lib/site.mjs';
 
 const kLaunchMs = 120_000;
 /// Forty of the stream's pieces: more than it holds at once several times over.
@@ -14,18 +13,7 @@ const kListenMs = 10_000;
 const kStreamBuffers = 6;
 const kPieceSeconds = 0.25;
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveFolder(siteFolder);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = servedSite();
 
 /// Runs in the page before its scripts: notes each stream piece as it is scheduled to play, with the buffer
 /// that holds it and a digest of its samples, and counts the buffers of a piece's length that are made.
@@ -62,10 +50,10 @@ function watchPieces() {
 
 test('the music streams through the same few buffers, each refilled with the next of the tune', async () => {
   assert.equal(kPieceSeconds, 0.25, "the page's watch takes a piece to be a quarter of a second");
-  const page = await openPhonePage(browser);
+  const page = await openPhonePage(site.browser);
   const game = await Game.prepare(page);
   await page.evaluateOnNewDocument(watchPieces);
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   assert.ok(await game.waitFor(async () => (await game.ask()).scene === 'Game', kLaunchMs), 'the game started');
   // A key counts as the player's own touch, which lets the page make sound, and means nothing to the game.
   await page.keyboard.press('Shift');
