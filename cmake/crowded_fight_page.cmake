@@ -11,7 +11,6 @@ function(add_crowded_fight_page target source name folder page)
     add_dependencies(${target} assets)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${folder})
     target_link_options(${target} PRIVATE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
-                        "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/engine/storage/web_save_disk.js"
                         "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/assets")
     add_custom_command(TARGET ${target} POST_BUILD COMMAND ${CMAKE_COMMAND} -E copy ${page} ${folder}/${name}.html)
 endfunction()

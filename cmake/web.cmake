@@ -5,10 +5,8 @@
 set(web_site ${CMAKE_SOURCE_DIR}/build/web)
 set(web_names ${CMAKE_SOURCE_DIR}/build/web-files.json)
 set(web_sources ${CMAKE_SOURCE_DIR}/web)
-set(web_libraries ${CMAKE_SOURCE_DIR}/src/engine/host/web_host.js ${CMAKE_SOURCE_DIR}/src/engine/storage/web_save_disk.js)
 
 set_target_properties(dumbwaiter PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-list(TRANSFORM web_libraries PREPEND "SHELL:--js-library " OUTPUT_VARIABLE library_options)
 target_link_options(dumbwaiter PRIVATE
     # Served by any static host: one thread and no shared memory.
     -sENVIRONMENT=web
@@ -18,9 +16,7 @@ target_link_options(dumbwaiter PRIVATE
     -sINITIAL_MEMORY=24MB
     -sALLOW_MEMORY_GROWTH=1
     # The save is a file in memory, kept in the browser's storage by web_save_disk.js.
-    -sFORCE_FILESYSTEM=1
-    ${library_options})
-set_property(TARGET dumbwaiter APPEND PROPERTY LINK_DEPENDS ${web_libraries})
+    -sFORCE_FILESYSTEM=1)
 
 # The game's files in one package, apart from the program, so that the page runs the program's script while they
 # download, and the list of where each file lies in it, which the page is given. The program reads them from the
