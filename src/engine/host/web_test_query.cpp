@@ -1,6 +1,6 @@
 // Lets a browser test ask the running page what a player would see: the scene, whether the console is
 // open, whether the progress lasts, and where an object is drawn (its position, and the centre and two
-// opposite corners of its rectangle). It only reads. The test writes an object's name, or a path such as
+// opposite corners of its rectangle). The test writes an object's name, or a path such as
 // "Tray/Battle", into the question buffer and reads the answer as JSON, both as UTF-8 ending in a zero. Of
 // several objects with a name, it answers for the active one drawn last, as a player sees that one. The
 // save's tests also read and write a number of the save through it, as the game does, with "key" or
@@ -19,6 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/services/debug_console.h"
+#include "engine/storage/save_disk.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -76,20 +77,12 @@ const SceneObject* Find(std::string_view name) {
     return name.find('/') == std::string_view::npos ? FindShown(root, name) : root.FindDescendant(name);
 }
 
-const char* DurabilityName(SaveDisk::Durability durability) {
-    switch (durability) {
-        case SaveDisk::Durability::Lasting: return "lasting";
-        case SaveDisk::Durability::NotLasting: return "not lasting";
-        case SaveDisk::Durability::Failing: return "failing";
-    }
-    return "";
-}
-
 std::string Answer(std::string_view name) {
     const Vec2i window = Screen::Get().WindowSize();
-    std::string json = fmt::format(R"({{"scene":{},"console":{},"save":"{}","window":[{},{}])",
-                                   Quoted(Scene::Get().Name()), DebugConsole::Get().IsOpen(),
-                                   DurabilityName(SaveStore::Get().Durability()), window.x, window.y);
+    std::string json =
+        fmt::format(R"({{"scene":{},"console":{},"save":"{}","window":[{},{}])", Quoted(Scene::Get().Name()),
+                    DebugConsole::Get().IsOpen(), SaveDisk::DurabilityName(SaveStore::Get().Durability()),
+                    window.x, window.y);
     if (!name.empty()) {
         const SceneObject* object = Camera::Main() ? Find(name) : nullptr;
         json += ",\"object\":{" + (object ? Describe(*object) : std::string(R"("found":false)")) + "}";
@@ -109,7 +102,7 @@ std::string SaveAnswer(std::string_view question) {
         store.SetInt(key, number);
     }
     const std::string value = store.Has(key) ? std::to_string(store.GetInt(key)) : "null";
-    return fmt::format(R"({{"value":{},"save":"{}"}})", value, DurabilityName(store.Durability()));
+    return fmt::format(R"({{"value":{},"save":"{}"}})", value, SaveDisk::DurabilityName(store.Durability()));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 /// What the platform's storage asks of the save file, and what it tells of it.
 namespace Engine::SaveDisk {
@@ -15,6 +19,28 @@ enum class Durability {
     /// The storage refuses writes for now, as when it is full; they are tried again.
     Failing,
 };
+
+/// Each durability's one name, as the browser's side of the save answers it and the browser's tests read it.
+inline constexpr std::array<std::pair<Durability, std::string_view>, 3> kDurabilityNames{{
+    {Durability::Lasting, "lasting"},
+    {Durability::NotLasting, "not lasting"},
+    {Durability::Failing, "failing"},
+}};
+
+constexpr std::string_view DurabilityName(Durability durability) {
+    for (const auto& [named, name] : kDurabilityNames) {
+        if (named == durability) return name;
+    }
+    return {};
+}
+
+/// None for a name that is no durability's.
+constexpr std::optional<Durability> DurabilityNamed(std::string_view name) {
+    for (const auto& [durability, named] : kDurabilityNames) {
+        if (named == name) return durability;
+    }
+    return std::nullopt;
+}
 
 /// SQL that sets how a connection journals its commits: write-ahead where the platform has shared memory,
 /// else a rollback journal.

@@ -1,10 +1,13 @@
+#include <array>
+
+#include "engine/core/log.h"
 #include "engine/storage/save_disk.h"
 
 // The page's side, in web_save_disk.js.
 extern "C" {
 void web_save_disk_keep(const char* path);
 void web_save_disk_set_aside(const char* path);
-int web_save_disk_durability();
+void web_save_disk_durability(char* buffer, int size);
 }
 
 namespace Engine::SaveDisk {
@@ -28,12 +31,13 @@ void SetAside(const std::filesystem::path& aside) {
 }
 
 Durability CurrentDurability() {
-    // In the order of the enumeration.
-    switch (web_save_disk_durability()) {
-        case 0: return Durability::Lasting;
-        case 2: return Durability::Failing;
-        default: return Durability::NotLasting;
-    }
+    constexpr int kLongestName = 32;
+    std::array<char, kLongestName> name{};
+    web_save_disk_durability(name.data(), kLongestName);
+    if (const std::optional<Durability> durability = DurabilityNamed(name.data())) return *durability;
+    // The page and the program were built apart; progress that may not last is not called lasting.
+    Log::Error("The page's save answers an unknown durability \"{}\"", name.data());
+    return Durability::NotLasting;
 }
 
 }  // namespace Engine::SaveDisk

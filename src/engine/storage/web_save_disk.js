@@ -373,10 +373,10 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // In the order of SaveDisk::Durability.
+    // One of SaveDisk::Durability's names (save_disk.h).
     durability: function() {
-      if (WebSaveDisk.state === 'lasting') return 0;
-      return WebSaveDisk.state === 'full' || WebSaveDisk.state === 'failing' ? 2 : 1;
+      if (WebSaveDisk.state === 'lasting') return 'lasting';
+      return WebSaveDisk.state === 'full' || WebSaveDisk.state === 'failing' ? 'failing' : 'not lasting';
     },
   },
 
@@ -396,7 +396,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_save_disk_durability__deps: ['$WebSaveDisk'],
-  web_save_disk_durability: function() {
-    return WebSaveDisk.durability();
+  web_save_disk_durability: function(buffer, size) {
+    stringToUTF8(WebSaveDisk.durability(), buffer, size);
   },
 });
