@@ -84,6 +84,14 @@ grep -q "^assets/project.yaml:[0-9]*: " stderr || fail "expected the file and li
 grep -q CreateNotify shown || fail "the launch with bad data made no window, so the check below means nothing"
 ! grep -q MapNotify shown || fail "a window was shown before the data was checked"
 
+# With a scene missing: its path is named as a damaged file's would be.
+ln -sf "$(realpath "$(dirname "$game")/assets/project.yaml")" broken/assets/project.yaml
+rm broken/assets/scenes/Home.yaml
+status=0
+timeout 30 "broken/$(basename "$game")" 2>stderr || status=$?
+[[ $status == 1 ]] || fail "exit status $status with a scene missing"
+grep -q "^assets/scenes/Home.yaml:1: file: cannot be read" stderr || fail "expected the path of the missing scene"
+
 # As shipped.
 "$game" 2>stderr &
 game_pid=$!

@@ -7,10 +7,12 @@ namespace Engine::DiskFiles {
 namespace fs = std::filesystem;
 
 std::optional<std::string> Read(const fs::path& file) {
+    // A file that cannot be sized (missing, unreadable, a dangling link) answers the size -1.
     std::error_code error;
-    std::string bytes(fs::file_size(file, error), 0);
-    if (error || !std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        return std::nullopt;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, 0);
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;
 }
 

@@ -60,5 +60,24 @@ TEST(AssetFolderTest, FilesParsedAheadReadAsTheyDoWhenParsedOnDemand) {
     EXPECT_EQ(kept->items.at(0).file, "assets/project.yaml");
 }
 
+TEST(AssetFolderTest, AFileThatCannotBeReadIsReportedByItsPath) {
+    namespace fs = std::filesystem;
+    const Testing::TempFolder root;
+    fs::create_directories(root.Path() / "scenes");
+    fs::create_symlink(root.Path() / "scenes/gone.yaml", root.Path() / "scenes/link.yaml");
+    fs::create_directories(root.Path() / "scenes/folder.yaml");
+
+    for (const bool ahead : {false, true}) {
+        for (const char* name : {"scenes/missing.yaml", "scenes/link.yaml", "scenes/folder.yaml"}) {
+            AssetFolder folder(root.Path());
+            if (ahead) folder.ParseAhead();
+            const AssetFile file = folder.File(name);
+            EXPECT_EQ(Describe(folder, file), fmt::format("nothing; assets/{}:1: file: cannot be read", name))
+                << (ahead ? "parsed ahead" : "on demand");
+            EXPECT_TRUE(file.ReadBytes().empty()) << name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine
