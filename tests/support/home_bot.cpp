@@ -1,5 +1,8 @@
 #include "support/home_bot.h"
 
+#include <fmt/format.h>
+
+#include "engine/ui/rect_transform.h"
 #include "general/config_manager.h"
 #include "general/save_handler.h"
 #include "general/scene_names.h"
@@ -26,7 +29,22 @@ const HeroObject& CardOf(const HeroConfig& hero) {
     for (const Handle<HeroObject>& card : Cards().heroObjects) {
         if (card->GetHeroConfig() == &hero) return *card;
     }
-    throw std::out_of_range("no card for " + hero.SaveKey);
+    throw std::runtime_error(
+        fmt::format("the bot could not find the card of {}: the Heroes tab lists only the heroes "
+                    "unlocked, and it needs {} levels won",
+                    hero.SaveKey, hero.UnlockAtStage));
+}
+
+Engine::Rect BoundsOf(const SceneObject& object) {
+    return object.Find<Engine::RectTransform>()->WorldBounds();
+}
+
+bool Holds(const Engine::Rect& outer, const Engine::Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.Max());
+}
+
+std::string Span(const Engine::Rect& rect) {
+    return fmt::format("{:.1f} to {:.1f}", rect.min.y, rect.Max().y);
 }
 
 bool IsAmong(const HeroConfig* hero, const HomeBot::Heroes& heroes) {
@@ -95,21 +113,47 @@ void HomeBot::Click(const SceneObject& object) {
     app.RunFor(kSettleSeconds);
 }
 
-void HomeBot::Pull(Vec2 distance) {
-    app.Press(-0.5F * distance);
-    app.MoveTo(0.5F * distance);
+void HomeBot::Pull(Vec2 distance, Vec2 around) {
+    app.Press(around - 0.5F * distance);
+    app.MoveTo(around + 0.5F * distance);
     app.RunFor(kSettleSeconds);
     app.Release();
     app.RunFor(kSettleSeconds);
 }
 
-void HomeBot::OpenPanel(const HeroConfig& hero) {
-    constexpr float kClearOfTheBars = 5;
-    OpenTab(Tab::Heroes);
+void HomeBot::ShowCard(const HeroConfig& hero) {
+    // A pull must start and end on the list, or the bars above and below it take the press.
+    constexpr float kLongestPull = 0.8F;
+    constexpr int kMostPulls = 12;
+    const Engine::Rect list = BoundsOf(app.Object("HeroesScreen/List"));
     const SceneObject& portrait = CardOf(hero).SelectButton().Object();
-    if (const float y = portrait.Position().y; std::abs(y) > kClearOfTheBars) Pull({0, -y});
+    for (int pulls = 0; !Holds(list, BoundsOf(portrait)); ++pulls) {
+        const float before = BoundsOf(portrait).Center().y;
+        if (pulls == kMostPulls) {
+            throw std::runtime_error(
+                fmt::format("the bot could not bring the card of {} into view: after {} pulls "
+                            "its portrait spans y {}, and the list shows y {}",
+                            hero.SaveKey, pulls, Span(BoundsOf(portrait)), Span(list)));
+        }
+        const float reach = kLongestPull * list.size.y;
+        Pull({0, std::clamp(list.Center().y - before, -reach, reach)}, list.Center());
+        if (BoundsOf(portrait).Center().y == before) {
+            throw std::runtime_error(
+                fmt::format("the bot could not bring the card of {} into view: a pull did not "
+                            "move the list, and its portrait spans y {} where the list shows y {}",
+                            hero.SaveKey, Span(BoundsOf(portrait)), Span(list)));
+        }
+    }
+}
+
+void HomeBot::OpenPanel(const HeroConfig& hero) {
+    OpenTab(Tab::Heroes);
+    ShowCard(hero);
+    const SceneObject& portrait = CardOf(hero).SelectButton().Object();
     Click(portrait);
-    Check(Cards().HeroPanel->Object().IsActive(), "open the panel of " + hero.SaveKey);
+    Check(Cards().HeroPanel->Object().IsActive(),
+          fmt::format("open the panel of {}: a tap on its portrait, which spans y {}, opened nothing",
+                      hero.SaveKey, Span(BoundsOf(portrait))));
 }
 
 void HomeBot::ToggleSelected(const HeroConfig& hero) {

@@ -32,8 +32,10 @@ public:
 
 private:
     void Click(const Engine::SceneObject& object);
-    /// Drags and lets go at rest, so that nothing coasts.
-    void Pull(Engine::Vec2 distance);
+    /// Drags through `around` and lets go at rest, so that nothing coasts.
+    void Pull(Engine::Vec2 distance, Engine::Vec2 around = {});
+    /// Scrolls the heroes' list until the hero's portrait lies whole within it.
+    void ShowCard(const HeroConfig& hero);
     void OpenPanel(const HeroConfig& hero);
     void ToggleSelected(const HeroConfig& hero);
 
