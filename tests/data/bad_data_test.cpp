@@ -67,10 +67,12 @@ TEST(BadDataTest, EveryBrokenRuleIsListedWithItsFileAndLine) {
         {"templates/bad/object_slips", kObjectSlips, "4: radus: unknown field; did you mean `radius`?"},
         {"templates/bad/template_slip", "template: fight/enmy",
          "1: template: no template named \"fight/enmy\"; did you mean `fight/enemy`?"},
-        // Far from every known name, or near only one of another kind: no guess.
+        // Far from every known name, or near only one of another kind or the file that refers: no guess.
         {"data/bad/far", Enemy("Projectile: projectiles/tomato\nWings: 2"), "5: Wings: unknown field\n"},
         {"data/bad/kind", Enemy("Projectile: enemies/rta"),
          "4: Projectile: no asset named \"enemies/rta\"\n"},
+        {"data/bad/pretzel_1", Food("SaveKey: Pretzel1\nShape: [[1]]\nNextTier: bad/pretzel_2"),
+         "6: NextTier: no asset named \"bad/pretzel_2\"\n"},
     };
     // What the game knows how to play is no problem: a count of 0 or less spawns none, a pause of 0 or less
     // takes no time.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset_library.h"
 
@@ -109,7 +110,12 @@ Asset* ReadAssetName(const Reader& reader, std::string_view folder, bool (*isKin
     const auto text = reader.Text();
     if (!text) return nullptr;
     Asset* asset = AssetLibrary::Get().Find(folder, *text);
-    if (!asset) reader.FailUnknown("asset", AssetLibrary::Get().Paths(folder, isKind));
+    if (!asset) {
+        std::vector<std::string_view> known = AssetLibrary::Get().Paths(folder, isKind);
+        if (const Asset* reading = reader.Context().asset)
+            std::erase(known, std::string_view(reading->Path()));
+        reader.FailUnknown("asset", known);
+    }
     return asset;
 }
 

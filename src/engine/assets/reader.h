@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Asset;
 class Fields;
 class SceneObject;
 
@@ -30,6 +31,8 @@ struct ReadContext {
     Problems& problems;
     /// The object whose component is being read; names of other objects are looked up from it.
     SceneObject* object = nullptr;
+    /// The data asset being read. A name that it gives means another asset, never itself.
+    const Asset* asset = nullptr;
     std::vector<PendingCheck> checks{};
 };
 

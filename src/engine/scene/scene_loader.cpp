@@ -43,11 +43,13 @@ void SceneLoader::MakeDataAsset(const AssetFile& file) {
     }
 
     Asset& asset = AssetLibrary::Get().Add(file.name, factory->second());
-    unread.push_back({&node, nullptr, [&asset](Fields& fields) {
+    unread.push_back({&node, nullptr,
+                      [&asset](Fields& fields) {
                           std::string typeName;
                           fields.Optional("type", typeName);
                           asset.Describe(fields);
-                      }});
+                      },
+                      &asset});
 }
 
 void SceneLoader::MakeTemplates() {
@@ -138,7 +140,7 @@ void SceneLoader::ReadFields() {
     std::vector<ReadContext> clean;
     for (const Unread& item : unread) {
         const std::size_t reportsBefore = folder.problems.ReportCount();
-        ReadContext context{folder.problems, item.object};
+        ReadContext context{folder.problems, item.object, item.asset};
         Reader(context, *item.node, item.node->key).Record(item.describe);
         if (folder.problems.ReportCount() == reportsBefore) clean.push_back(std::move(context));
     }

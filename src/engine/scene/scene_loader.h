@@ -24,6 +24,7 @@ private:
         const DataNode* node = nullptr;
         SceneObject* object = nullptr;
         std::function<void(Fields&)> describe;
+        const Asset* asset = nullptr;
     };
 
     void MakeDataAsset(const AssetFile& file);
