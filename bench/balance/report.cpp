@@ -112,7 +112,7 @@ void CheckRuns(Aims& aims, const Results& results) {
     const Sample minutes(Won(runs), [](const Run& run) { return run.seconds / 60; });
     aims.Row("A won run lasts 2 to 6 minutes", minutes.Spread(), minutes.Min() >= 2 && minutes.Max() <= 6);
     const Sample boss(Won(runs), &Run::bossSeconds);
-    aims.Row("A won boss fight lasts 15 seconds, so the shaft's end arrives", boss.Spread(),
+    aims.Row("A won boss fight lasts at least 15 seconds, so the shaft's end arrives", boss.Spread(),
              boss.Min() >= 15);
     const double affordable =
         100 * Sample(runs, &Run::affordableShops).Sum() / Sample(runs, &Run::paidShops).Sum();
@@ -157,8 +157,10 @@ std::vector<Aim> JudgeAims(const Results& results) {
 }
 
 bool PrintAims(const std::vector<Aim>& aims) {
+    std::size_t width = 0;
+    for (const Aim& aim : aims) width = std::max(width, aim.text.size());
     for (const Aim& aim : aims)
-        fmt::print("{:<7} {:<66} {}\n", aim.isMet ? "met" : "NOT MET", aim.text, aim.figure);
+        fmt::print("{:<7} {:<{}} {}\n", aim.isMet ? "met" : "NOT MET", aim.text, width, aim.figure);
     return std::ranges::all_of(aims, &Aim::isMet);
 }
 

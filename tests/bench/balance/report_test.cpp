@@ -66,6 +66,25 @@ TEST(BalanceReportTest, EveryLevelOfBothPassesOfASixLevelCampaignIsJudged) {
     }
 }
 
+TEST(BalanceReportTest, AWonBossFightIsJudgedByItsShortest) {
+    const std::string aim = "A won boss fight lasts at least 15 seconds, so the shaft's end arrives";
+    const std::vector<int> tries = {1, 2, 2, 1, 2};
+    const struct {
+        float shortest;
+        std::vector<std::string> unmet;
+    } cases[] = {
+        {15, {}},
+        {120, {}},
+        {14.5F, {aim + ": median 20, 14.5 to 20"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Bot::Run> won(10, Played(true));
+        won.back().bossSeconds = c.shortest;
+        const Results results{won, std::vector(10, Played(false)), {Played(tries, {2, 3, 3, 2, 3}, 10)}};
+        EXPECT_THAT(Unmet(results), UnorderedElementsAreArray(c.unmet)) << c.shortest;
+    }
+}
+
 TEST(BalanceReportTest, TheTableHasARowForEachLevelOfBothPasses) {
     const std::string table = LevelTable({Played({1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 7}, 12)});
     EXPECT_EQ(std::ranges::count(table, '\n'), 2 + 12);
