@@ -16,7 +16,6 @@ import { Game } from '../../tests/web/lib/game.mjs';
 import { serveFolder } from '../../tests/web/lib/static_server.mjs';
 import {
   longestFrame,
-  playFirstFight,
   returningContext,
   visitOnce,
   watchedPage,
@@ -40,6 +39,7 @@ const kGoals = {
   secondVisit: 1.5,
   memory: 3,
   longestFrameMs: 50,
+  downloadMegabytes: 16,
 };
 
 function median(values) {
@@ -149,9 +149,11 @@ async function peakRound(browser, url, isGame) {
   const game = await Game.prepare(page);
   await page.evaluateOnNewDocument(watchFrameStarts);
   await page.goto(url);
-  const peak = await samplePeak(page, () =>
-    isGame ? playFirstFight(game, kFightMs) : new Promise((resolve) => setTimeout(resolve, kFloorMs)),
-  );
+  const play = async () => {
+    await game.waitForLaunch('Game');
+    await game.followHand(kFightMs);
+  };
+  const peak = await samplePeak(page, () => (isGame ? play() : new Promise((resolve) => setTimeout(resolve, kFloorMs))));
   const longestFrameMs = longestFrame(await page.evaluate(() => window.__frameStarts));
   if (page.errors.length) throw new Error(page.errors.join('\n'));
   await context.close();
@@ -271,7 +273,7 @@ try {
     results.push(plainRow('web longest frame', memory.longestFrameMs, 'ms', kGoals.longestFrameMs));
     if (native) results.push(plainRow('native longest frame', native.longestFrameMs, 'ms', kGoals.longestFrameMs));
   }
-  if (!kOnly) results.push(plainRow('download, gzipped', downloadMegabytes(), 'MB', 16));
+  if (!kOnly) results.push(plainRow('download, gzipped', downloadMegabytes(), 'MB', kGoals.downloadMegabytes));
   console.log(`load average ${load.toFixed(1)} at the start, ${loadavg()[0].toFixed(1)} at the end`);
   console.log(results.every(Boolean) ? 'Every goal is met.' : 'Some goals are not met.');
 } finally {

@@ -12,7 +12,7 @@ import { siteFolder } from '../../tests/web/lib/folders.mjs';
 import { Game } from '../../tests/web/lib/game.mjs';
 import { serveFolder } from '../../tests/web/lib/static_server.mjs';
 import { navigationStart, onPageThread } from './trace_events.mjs';
-import { playFirstFight, watchedPage, watchFrameStarts } from './visits.mjs';
+import { watchedPage, watchFrameStarts } from './visits.mjs';
 
 const kCategories = [
   'toplevel',
@@ -112,8 +112,8 @@ try {
   await page.tracing.start({ categories: kCategories });
   const game = await Game.prepare(page);
   await page.evaluateOnNewDocument(watchFrameStarts);
-  await page.goto(server.url);
-  await playFirstFight(game, kPlayMs);
+  await game.launch(server.url, 'Game');
+  await game.followHand(kPlayMs);
   // Before the trace ends, so that every frame told of is in it.
   const frameStarts = await page.evaluate(() => window.__frameStarts);
   const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));

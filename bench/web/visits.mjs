@@ -1,9 +1,8 @@
-// Visits to a page, timed to its first frame, by a new player or by a returning one, and a new player's play.
+// Visits to a page, timed to its first frame, by a new player or by a returning one.
 import { openPhonePage } from '../../tests/web/lib/browser.mjs';
 
 /// Long enough for the browser to finish the program's optimised code and keep it.
 const kSettleMs = 5_000;
-const kLaunchMs = 120_000;
 
 /// Runs in the page: `window.__firstFrame` resolves, at the start of the frame after the one that first drew,
 /// to the milliseconds since the navigation began. The first drawing is marked for a trace too.
@@ -75,17 +74,4 @@ export function watchFrameStarts() {
 /// The longest time between two frames after the first, in milliseconds, from `window.__frameStarts`.
 export function longestFrame(starts) {
   return starts.slice(1).reduce((longest, start, i) => Math.max(longest, start - starts[i]), 0);
-}
-
-/// A new player's play, once the page is open: into the first fight, then the hand's lessons there for `ms`.
-export async function playFirstFight(game, ms) {
-  if (!(await game.waitFor(async () => (await game.ask()).scene === 'Game', kLaunchMs))) {
-    throw new Error('the game did not start');
-  }
-  const deadline = Date.now() + ms;
-  while (Date.now() < deadline) {
-    const gesture = (await game.isHandShown()) ? await game.watchHand() : null;
-    if (gesture) await game.copy(gesture);
-    else await game.frames(10);
-  }
 }

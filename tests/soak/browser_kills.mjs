@@ -15,7 +15,6 @@ import { serveFolder } from '../web/lib/static_server.mjs';
 
 const kills = Number(process.argv[2] ?? 50);
 let seedValue = Number(process.argv[3] ?? Date.now()) >>> 0;
-const kLaunchMs = 60_000;
 /// A player past both tutorials, for the fights that end.
 const kPlayed = { IsFirstPlayTutorialCompleted: 1, IsHeroChooseTutorialCompleted: 1, Slot_0: 'Basil', HeroData_Basil_Seen: 1 };
 
@@ -63,19 +62,6 @@ function reportWrites(recorder, savePath) {
     request.transaction.addEventListener('complete', () => tell(`/done/${index}`, ''));
     return request;
   };
-}
-
-/// What a player does: copy the hand when it shows, else close what pops up and start the next floor.
-async function playFirstFight(game) {
-  for (;;) {
-    if (await game.isHandShown()) {
-      const gesture = await game.watchHand();
-      if (gesture) await game.copy(gesture);
-      continue;
-    }
-    for (const button of ['CloseButton', 'OkButton', 'BattleButton']) if (await game.press(button)) break;
-    await game.frames(10);
-  }
 }
 
 /// Starts a fight, gives it up a moment later and goes home, again and again; `onEnd` hears each give-up.
@@ -132,7 +118,7 @@ async function run() {
       recorder.writes.length = 0;
       await page.goto(server.url);
       const scene = endingFights ? 'Home' : 'Game';
-      assert.ok(await game.waitFor(async () => (await game.ask()).scene === scene, kLaunchMs), `round ${round}: no ${scene}`);
+      await game.waitForLaunch(scene);
       assert.equal((await askSave(page, 'SoftCurrency')).value, before ? saveValues(before).SoftCurrency ?? null : null,
         `round ${round}: the game plays from the stored save`);
       ++counts.wholeRelaunches;
@@ -148,7 +134,8 @@ async function run() {
         }).catch(() => {});
       } else {
         setTimeout(kill, between(1000, 20000));
-        playFirstFight(game).catch(() => {});
+        // Played on until the kill.
+        game.playUntil(() => false).catch(() => {});
       }
       // Commits of the game's own kind between the fight's, so that kills meet writes in flight too.
       let coins = 0;

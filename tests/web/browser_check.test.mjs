@@ -4,9 +4,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { openPhonePage } from './lib/browser.mjs';
+import { kLaunchMs } from './lib/game.mjs';
 import { servedSite } from './lib/site.mjs';
 
-const kLaunchMs = 120_000;
 /// Long enough for the downloads and the program's script, had they anything to start.
 const kSettleMs = 4_000;
 

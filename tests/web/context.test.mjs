@@ -5,13 +5,13 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openPhonePage } from './lib/browser.mjs';
-import { Game, isTap } from './lib/game.mjs';
+import { Game, isTap, kLaunchMs } from './lib/game.mjs';
 import { outputFolder, siteFolder } from './lib/folders.mjs';
+import { colourSpread, meanDifference, pictureGrid } from './lib/pictures.mjs';
 import { noticeText } from './lib/save.mjs';
 import { servedSite } from './lib/site.mjs';
 import { serveFolder } from './lib/static_server.mjs';
 
-const kLaunchMs = 120_000;
 const kHandMs = 30_000;
 const kRestoreMs = 10_000;
 /// Frames for a restored context to show the whole picture again: its pictures are decoded anew.
@@ -52,28 +52,6 @@ function restoreContext(ms) {
   });
 }
 
-/// In a blank page: the mean difference of each colour channel between two PNG pictures, each reduced to a
-/// coarse grid so that a shift of a few pixels counts little.
-async function meanDifference(pngA, pngB) {
-  const kCells = [39, 84];
-  const cells = async (png) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${png}`;
-    await image.decode();
-    const canvas = new OffscreenCanvas(...kCells);
-    const context = canvas.getContext('2d');
-    context.imageSmoothingQuality = 'high';
-    context.drawImage(image, 0, 0, ...kCells);
-    return context.getImageData(0, 0, ...kCells).data;
-  };
-  const [a, b] = [await cells(pngA), await cells(pngB)];
-  let sum = 0;
-  for (let i = 0; i < a.length; i += 4) {
-    for (let channel = 0; channel < 3; ++channel) sum += Math.abs(a[i + channel] - b[i + channel]);
-  }
-  return sum / ((a.length / 4) * 3);
-}
-
 describe('a lost WebGL context on a phone', { timeout: 10 * 60_000 }, () => {
   let server;
   let browser;
@@ -86,7 +64,7 @@ describe('a lost WebGL context on a phone', { timeout: 10 * 60_000 }, () => {
     await page.screenshot({ path: join(outputFolder, `context-${name}.png`) });
     return png;
   };
-  const difference = (a, b) => blank.evaluate(meanDifference, a, b);
+  const difference = async (a, b) => meanDifference(await pictureGrid(blank, a), await pictureGrid(blank, b));
   const lose = async () => assert.ok(await page.evaluate(loseContext, kRestoreMs), 'the game cancelled the loss');
   const restore = async () => {
     const ms = await page.evaluate(restoreContext, kRestoreMs);
@@ -103,19 +81,11 @@ describe('a lost WebGL context on a phone', { timeout: 10 * 60_000 }, () => {
     return isTap(next) !== isTap(gesture) || apart(next.from, gesture.from) || apart(next.to, gesture.to);
   };
 
-  /// The hand's next gesture, made by a finger; `meanwhile` runs with the finger down, once it has moved.
+  /// The hand's next gesture, made by a finger; `meanwhile` runs with the finger down.
   const copyNextGesture = async (meanwhile = async () => {}) => {
     const gesture = await game.watchHand();
     assert.ok(gesture, 'the hand shows a gesture');
-    // The hand can point exactly at the seam of two hit areas, which no finger ever meets.
-    const [from, to] = [gesture.from, gesture.to].map((point) => point.map((value) => value + 0.5));
-    await page.touch.press(0, ...from);
-    await game.frames();
-    await page.touch.move(0, ...to);
-    await game.frames();
-    await meanwhile();
-    await page.touch.release(0);
-    await game.frames();
+    await game.copy(gesture, { meanwhile });
     return gesture;
   };
 
@@ -126,9 +96,7 @@ describe('a lost WebGL context on a phone', { timeout: 10 * 60_000 }, () => {
     blank = await browser.newPage();
     page = await openPhonePage(browser);
     game = await Game.prepare(page);
-    await page.goto(server.url);
-    const up = await game.waitFor(async () => (await game.ask()).scene === 'Game', kLaunchMs);
-    assert.ok(up, 'the first fight started');
+    await game.launch(server.url, 'Game');
     assert.ok(await game.waitFor(() => game.isHandShown(), kHandMs), 'the hand shows in the first fight');
     await game.frames(kRedrawFrames);
   });
@@ -228,25 +196,6 @@ function loseAsMade(restoreMs) {
   };
 }
 
-/// In a blank page: how far the colours of a PNG picture spread, as the mean difference of each colour channel
-/// from its mean over a coarse grid; a screen of one colour spreads 0.
-async function colourSpread(png) {
-  const image = new Image();
-  image.src = `data:image/png;base64,${png}`;
-  await image.decode();
-  const canvas = new OffscreenCanvas(39, 84);
-  const context = canvas.getContext('2d');
-  context.drawImage(image, 0, 0, canvas.width, canvas.height);
-  const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
-  let spread = 0;
-  for (let channel = 0; channel < 3; ++channel) {
-    let mean = 0;
-    for (let i = channel; i < data.length; i += 4) mean += data[i] / (data.length / 4);
-    for (let i = channel; i < data.length; i += 4) spread += Math.abs(data[i] - mean) / ((data.length / 4) * 3);
-  }
-  return spread;
-}
-
 describe('a WebGL context lost while the game downloads', { timeout: 5 * 60_000 }, () => {
   /// Past the page's wait before it tells of a lost context.
   const kToldMs = 8_000;
@@ -278,7 +227,7 @@ describe('a WebGL context lost while the game downloads', { timeout: 5 * 60_000 
       assert.equal(await noticeText(page), '');
       const png = await page.screenshot({ encoding: 'base64' });
       await page.screenshot({ path: join(outputFolder, 'context-lost-while-downloading.png') });
-      assert.ok((await blank.evaluate(colourSpread, png)) > kDrawnSpread, 'the game is drawn');
+      assert.ok(colourSpread(await pictureGrid(blank, png)) > kDrawnSpread, 'the game is drawn');
       assert.deepEqual(page.errors, []);
     } finally {
       await page.close();

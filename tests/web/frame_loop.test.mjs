@@ -6,7 +6,6 @@ import { openPhonePage } from './lib/browser.mjs';
 import { Game } from './lib/game.mjs';
 import { servedSite } from './lib/site.mjs';
 
-const kLaunchMs = 120_000;
 const kStopMs = 5000;
 
 const site = servedSite();
@@ -14,8 +13,7 @@ const site = servedSite();
 test('an error thrown in a frame stops the game with a message on the page', async () => {
   const page = await openPhonePage(site.browser);
   const game = await Game.prepare(page);
-  await page.goto(site.server.url);
-  assert.ok(await game.waitFor(async () => (await game.ask()).scene === 'Game', kLaunchMs), 'the game started');
+  await game.launch(site.server.url, 'Game');
   // The page measures its canvas in every frame.
   await page.evaluate(() => {
     window.Module.canvas.getBoundingClientRect = () => {

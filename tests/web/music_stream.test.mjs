@@ -6,7 +6,6 @@ import { openPhonePage } from './lib/browser.mjs';
 import { Game } from './lib/game.mjs';
 import { servedSite } from './lib/site.mjs';
 
-const kLaunchMs = 120_000;
 /// Forty of the stream's pieces: more than it holds at once several times over.
 const kListenMs = 10_000;
 /// As many as the stream holds at once.
@@ -53,8 +52,7 @@ test('the music streams through the same few buffers, each refilled with the nex
   const page = await openPhonePage(site.browser);
   const game = await Game.prepare(page);
   await page.evaluateOnNewDocument(watchPieces);
-  await page.goto(site.server.url);
-  assert.ok(await game.waitFor(async () => (await game.ask()).scene === 'Game', kLaunchMs), 'the game started');
+  await game.launch(site.server.url, 'Game');
   // A key counts as the player's own touch, which lets the page make sound, and means nothing to the game.
   await page.keyboard.press('Shift');
   await new Promise((resolve) => setTimeout(resolve, kListenMs));

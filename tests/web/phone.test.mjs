@@ -10,7 +10,6 @@ import { serveFolder } from './lib/static_server.mjs';
 
 /// How many gestures the hand shows in the first fight.
 const kFirstPlayGestures = 7;
-const kLaunchMs = 120_000;
 const kHandMs = 30_000;
 /// Longer than the first fight.
 const kFirstFightMs = 600_000;
@@ -32,18 +31,6 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
 
   const screenshot = (name) => page.screenshot({ path: join(outputFolder, `${name}.png`) });
 
-  const launched = async (scene) => {
-    const up = await game.waitFor(async () => (await game.ask()).scene === scene, kLaunchMs);
-    const error = await page.$eval('#cover-text', (element) => element.textContent).catch(() => '');
-    assert.ok(up, `the ${scene} scene did not start${error ? `: ${error}` : ''}`);
-  };
-
-  /// What a player does while no hand shows: close what pops up, else start the next floor.
-  const playUnguided = async () => {
-    for (const button of ['CloseButton', 'OkButton', 'BattleButton']) if (await game.press(button)) return;
-    await game.frames(10);
-  };
-
   before(async () => {
     mkdirSync(outputFolder, { recursive: true });
     server = await serveFolder(siteFolder);
@@ -51,8 +38,7 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
     page = await openPhonePage(browser);
     await setSafeArea(page, kPhoneInsets);
     game = await Game.prepare(page);
-    await page.goto(server.url);
-    await launched('Game');
+    await game.launch(server.url, 'Game');
   });
 
   after(async () => {
@@ -108,18 +94,11 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
   });
 
   test('the first-fight tutorial plays to its end panel', async (t) => {
-    const deadline = Date.now() + kFirstFightMs;
-    while (!(await game.isShown('EndPanel'))) {
-      assert.ok(Date.now() < deadline, 'the first fight did not end');
-      if (!(await game.isHandShown())) {
-        await playUnguided();
-        continue;
-      }
-      const gesture = await game.watchHand();
-      if (!gesture) continue;
-      await game.copy(gesture);
-      t.diagnostic(`gesture ${++gestures}: ${isTap(gesture) ? 'tap' : 'drag'}`);
-    }
+    const ended = await game.playUntil(() => game.isShown('EndPanel'), {
+      ms: kFirstFightMs,
+      onGesture: (gesture) => t.diagnostic(`gesture ${++gestures}: ${isTap(gesture) ? 'tap' : 'drag'}`),
+    });
+    assert.ok(ended, 'the first fight did not end');
     assert.equal(gestures, kFirstPlayGestures, 'each gesture of the hand worked the first time');
     await game.frames(60);
     await screenshot('first-fight-end');
@@ -127,7 +106,7 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
 
   test('after a reload the hero-choice lesson shows, so the save was kept', async () => {
     await page.reload();
-    await launched('Home');
+    await game.waitForLaunch('Home');
     assert.ok(await game.waitFor(() => game.isHandShown(), kHandMs), 'the hand shows at home');
   });
 
@@ -159,8 +138,7 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
   };
 
   test('a tap with three fingers opens the console where the address asks for debugging', async () => {
-    await page.goto(`${server.url}?debug`);
-    await launched('Home');
+    await game.launch(`${server.url}?debug`, 'Home');
     assert.equal((await game.ask()).console, false);
     await tapWithThreeFingers(page, game);
     assert.ok(await game.waitFor(async () => (await game.ask()).console, 5000), 'the console opened');
@@ -174,8 +152,7 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
     try {
       const player = await openPhonePage(context);
       const playerGame = await Game.prepare(player);
-      await player.goto(server.url);
-      assert.ok(await playerGame.waitFor(async () => (await playerGame.ask()).scene !== null, kLaunchMs));
+      await playerGame.launch(server.url);
       await tapWithThreeFingers(player, playerGame);
       await playerGame.frames(30);
       assert.equal((await playerGame.ask()).console, false);

@@ -5,9 +5,9 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launchBrowser, openPhonePage } from './lib/browser.mjs';
 import { siteFolder } from './lib/folders.mjs';
+import { kLaunchMs } from './lib/game.mjs';
 import { serveFolder } from './lib/static_server.mjs';
 
-const kLaunchMs = 120_000;
 
 const kCases = [
   { type: 'application/wasm', asFetched: true },

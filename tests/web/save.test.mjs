@@ -7,11 +7,10 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { kPhone, launchBrowser, openPhonePage } from './lib/browser.mjs';
 import { outputFolder, siteFolder } from './lib/folders.mjs';
-import { Game } from './lib/game.mjs';
+import { Game, kLaunchMs } from './lib/game.mjs';
 import { askSave, foreignBytes, kSavePath, noticeText, saveBytes, seed, stored, storedValues } from './lib/save.mjs';
 import { serveFolder } from './lib/static_server.mjs';
 
-const kLaunchMs = 60_000;
 /// Longer than the game's wait before it writes again.
 const kRetryMs = 15_000;
 /// A player past both tutorials, at home, with nothing new to see there.
@@ -56,13 +55,6 @@ async function openGame(browser, files) {
   const game = await Game.prepare(page);
   if (files) await seed(page, server.url, files);
   return { page, game };
-}
-
-async function launched(page, game, scene) {
-  await page.goto(server.url);
-  const up = await game.waitFor(async () => (await game.ask()).scene === scene, kLaunchMs);
-  const state = await page.evaluate(() => document.body.dataset.state);
-  assert.ok(up, `the ${scene} scene did not start; the page is ${state}`);
 }
 
 async function until(game, condition, what, ms = kRetryMs) {
@@ -136,7 +128,7 @@ describe('a read of the storage that fails at launch', () => {
       withBrowser(async (browser) => {
         const { page, game } = await openGame(browser, { [kSavePath]: saveBytes(kPlayed) });
         const failing = await page.evaluateOnNewDocument(failSaveReads, failures);
-        await launched(page, game, keptNow ? 'Home' : 'Game');
+        await game.launch(server.url, keptNow ? 'Home' : 'Game');
         assert.deepEqual(await askSave(page, 'SoftCurrency', 7), { value: 7, save: keptNow ? 'lasting' : 'not lasting' });
         await game.frames(30);
         assert.equal(await noticeText(page), keptNow ? '' : kNotKept);
@@ -148,7 +140,7 @@ describe('a read of the storage that fails at launch', () => {
         if (keptNow) assert.equal(values.SoftCurrency, 7);
         else assert.deepEqual(values, kPlayed, 'nothing was written');
         await page.removeScriptToEvaluateOnNewDocument(failing.identifier);
-        await launched(page, game, 'Home');
+        await game.launch(server.url, 'Home');
         assert.equal((await askSave(page, 'SoftCurrency')).value, keptNow ? 7 : 1234);
       }));
   }
@@ -161,7 +153,7 @@ test('a full storage: the line says so, and saving resumes once there is room', 
     const devtools = await page.createCDPSession();
     await devtools.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
     await new Promise((resolve) => setTimeout(resolve, 3000));
-    await launched(page, game, 'Home');
+    await game.launch(server.url, 'Home');
     let commits = 0;
     await until(game, async () => (await askSave(page, 'SoftCurrency', ++commits)).save === 'failing', 'a write failed');
     await until(game, async () => (await noticeText(page)) === kFull, 'the line says the storage is full');
@@ -175,14 +167,14 @@ test('a full storage: the line says so, and saving resumes once there is room', 
     assert.equal(await noticeText(page), '');
     assert.equal((await storedValues(page)).SoftCurrency, 500);
     await askSave(page, 'SoftCurrency', 501);
-    await launched(page, game, 'Home');
+    await game.launch(server.url, 'Home');
     assert.equal((await askSave(page, 'SoftCurrency')).value, 501);
   }));
 
 test('a second tab asks first, and "Play here" takes the save over with the first tab\'s progress', () =>
   withBrowser(async (browser) => {
     const first = await openGame(browser, { [kSavePath]: saveBytes(kPlayed) });
-    await launched(first.page, first.game, 'Home');
+    await first.game.launch(server.url, 'Home');
     const second = await openGame(browser);
     await second.page.goto(server.url);
     await second.page.waitForSelector('#cover-button:not([hidden])', { timeout: kLaunchMs });
@@ -227,14 +219,14 @@ test('a second tab asks first, and "Play here" takes the save over with the firs
 test('site data cleared while playing: the game writes its state again, and a reload keeps what came after', () =>
   withBrowser(async (browser) => {
     const { page, game } = await openGame(browser, { [kSavePath]: saveBytes(kPlayed) });
-    await launched(page, game, 'Home');
+    await game.launch(server.url, 'Home');
     await askSave(page, 'SoftCurrency', 500);
     const devtools = await page.createCDPSession();
     await devtools.send('Storage.clearDataForOrigin', { origin, storageTypes: 'indexeddb' });
     await until(game, async () => (await storedValues(page).catch(() => null))?.SoftCurrency === 500,
       'the state before the clearing is stored again');
     await askSave(page, 'SoftCurrency', 600);
-    await launched(page, game, 'Home');
+    await game.launch(server.url, 'Home');
     assert.equal((await askSave(page, 'SoftCurrency')).value, 600);
   }));
 
@@ -242,7 +234,7 @@ test('a browser without storage plays on, and the line says that progress is not
   withBrowser(async (browser) => {
     const { page, game } = await openGame(browser);
     await page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
-    await launched(page, game, 'Game');
+    await game.launch(server.url, 'Game');
     assert.equal((await askSave(page, 'SoftCurrency', 5)).save, 'not lasting');
     assert.equal(await noticeText(page), kNotKept);
     assert.ok(await game.waitFor(() => game.isHandShown(), 30_000), 'the first fight plays');
@@ -256,7 +248,7 @@ describe('a save that is not the game\'s', () => {
     test(`${name} is set aside, a new one begins, and the line says so`, () =>
       withBrowser(async (browser) => {
         const { page, game } = await openGame(browser, { [kSavePath]: bytes });
-        await launched(page, game, 'Game');
+        await game.launch(server.url, 'Game');
         assert.equal(await noticeText(page), kSetAside);
         await screenshot(page, `set-aside-${name}`);
         await assertLineClearOfTopBar(page, game, `set-aside-${name}`);
@@ -264,7 +256,7 @@ describe('a save that is not the game\'s', () => {
         await until(game, async () => (await storedValues(page).catch(() => null))?.SoftCurrency === 9, 'the new save is kept');
         const files = await stored(page);
         assert.ok(files[`${kSavePath}.damaged-1`].equals(bytes), 'the old save is kept whole beside it');
-        await launched(page, game, 'Game');
+        await game.launch(server.url, 'Game');
         assert.equal((await askSave(page, 'SoftCurrency')).value, 9);
       }));
   }

@@ -8,13 +8,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openPhonePage } from './lib/browser.mjs';
-import { Game } from './lib/game.mjs';
+import { Game, kLaunchMs } from './lib/game.mjs';
 import { builtFiles, outputFolder, partsFolder, projectFolder, siteFolder } from './lib/folders.mjs';
 import { serveFolder } from './lib/static_server.mjs';
 
 const kLongCaching = 'public, max-age=31536000';
 const kNewVersion = 'A new version is ready: it starts at the next launch';
-const kLaunchMs = 120_000;
 const kNoticeMs = 60_000;
 /// A WebAssembly section that nothing reads: id 0, its size, then its name's length and its name.
 const kNewSection = Buffer.from([0, 11, 10, ...Buffer.from('next-build')]);
@@ -79,9 +78,7 @@ describe('an update under a long-caching host', { timeout: 10 * 60_000 }, () => 
   const current = builtFiles();
 
   const launched = async () => {
-    const up = await game.waitFor(async () => (await game.ask()).scene !== null, kLaunchMs);
-    const text = await page.$eval('#cover-text', (element) => element.textContent).catch(() => '');
-    assert.ok(up, `the game did not start${text ? `: ${text}` : ''}`);
+    await game.waitForLaunch();
     assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
   };
 

@@ -1,23 +1,38 @@
-// The running game as a test sees it: what its page answers about itself, and fingers on its canvas.
+// The running game as a test sees it: what its page answers about itself, fingers on its canvas, and the ways
+// in which a test plays it.
+import assert from 'node:assert/strict';
 
-/// Runs in the page before the game's script. `__dumbwaiterAsk(name)` answers what the game says of
-/// itself and of the object of that name, with the object's points turned into CSS pixels of the page.
-/// An interface object's `corners` are two opposite corners of its rectangle.
-function installAsk() {
+/// The longest that a launch may take, from the page's opening to the game's first scene, on a machine that
+/// runs other tests beside it.
+export const kLaunchMs = 120_000;
+
+/// Runs in the page: writes `question` into the game's question buffer, calls the game's answer of that name
+/// (`_dumbwaiter_test_answer`, `_dumbwaiter_test_save`) and reads what it answers as JSON; null before the game
+/// runs. Both ways are UTF-8 ending in a zero, and the buffer holds 255 bytes before its zero.
+export function askInPage(answerName, question) {
+  const game = window.Module;
+  if (!game?.[answerName]) return null;
+  const bytes = new TextEncoder().encode(question).subarray(0, 255);
+  const at = game._dumbwaiter_test_question();
+  game.HEAPU8.set(bytes, at);
+  game.HEAPU8[at + bytes.length] = 0;
+  const answer = game[answerName]();
+  // The call may grow the memory, which makes a new HEAPU8.
+  return JSON.parse(new TextDecoder().decode(game.HEAPU8.subarray(answer, game.HEAPU8.indexOf(0, answer))));
+}
+
+/// Runs in the page before the game's script, with `askInPage` as `ask`. `__dumbwaiterAsk(name)` answers what
+/// the game says of itself and of the object of that name, with the object's points turned into CSS pixels of
+/// the page. An interface object's `corners` are two opposite corners of its rectangle.
+function installAsk(ask) {
   window.__dumbwaiterAsk = (name = '') => {
-    const game = window.Module;
     let answer;
     try {
-      const heap = () => game.HEAPU8;
-      const question = game._dumbwaiter_test_question();
-      const bytes = new TextEncoder().encode(name).subarray(0, 255);
-      heap().set(bytes, question);
-      heap()[question + bytes.length] = 0;
-      const at = game._dumbwaiter_test_answer();
-      answer = JSON.parse(new TextDecoder().decode(heap().subarray(at, heap().indexOf(0, at))));
+      answer = ask('_dumbwaiter_test_answer', name);
     } catch {
-      return { scene: null };
+      answer = null;
     }
+    if (!answer) return { scene: null };
     const canvas = window.Module.canvas;
     const box = canvas.getBoundingClientRect();
     const [width, height] = answer.window ?? [1, 1];
@@ -43,7 +58,7 @@ const kGestureMs = 5000;
 export class Game {
   /// Call it before the page loads the game.
   static async prepare(page) {
-    await page.evaluateOnNewDocument(installAsk);
+    await page.evaluateOnNewDocument(`(${installAsk})(${askInPage})`);
     return new Game(page);
   }
 
@@ -74,6 +89,27 @@ export class Game {
       await this.frames(1);
     }
     return false;
+  }
+
+  /// Waits for the launch under way to show `scene`, or any scene when none is named; fails with what the page
+  /// says when it does not within `kLaunchMs`.
+  async waitForLaunch(scene = null) {
+    const up = await this.waitFor(async () => {
+      const shown = (await this.ask()).scene;
+      return scene === null ? shown !== null : shown === scene;
+    }, kLaunchMs);
+    if (up) return;
+    const { state, text } = await this.page.evaluate(() => ({
+      state: document.body.dataset.state,
+      text: document.getElementById('cover-text')?.textContent ?? '',
+    }));
+    assert.fail(`the ${scene ?? 'game'} scene did not start; the page is ${state}${text ? `: ${text}` : ''}`);
+  }
+
+  /// Opens `url` in the game's page and waits for `scene`, as `waitForLaunch` does.
+  async launch(url, scene = null) {
+    await this.page.goto(url);
+    await this.waitForLaunch(scene);
   }
 
   async isShown(name) {
@@ -107,9 +143,11 @@ export class Game {
     return { from, to: hand.at };
   }
 
-  async tap([x, y], finger = 0) {
+  /// `meanwhile` runs with the finger down.
+  async tap([x, y], { finger = 0, meanwhile = async () => {} } = {}) {
     await this.fingers.press(finger, x, y);
     await this.frames();
+    await meanwhile();
     await this.fingers.release(finger);
     await this.frames();
   }
@@ -135,7 +173,42 @@ export class Game {
     const kAimError = 0.5;
     const from = gesture.from.map((value) => value + kAimError);
     const to = gesture.to.map((value) => value + kAimError);
-    return isTap(gesture) ? this.tap(to) : this.drag(from, to, options);
+    return isTap(gesture) ? this.tap(to, options) : this.drag(from, to, options);
+  }
+
+  /// What a player does where no hand shows: closes what pops up, else starts the next floor, else waits a
+  /// little.
+  async pressOn() {
+    for (const button of ['CloseButton', 'OkButton', 'BattleButton']) if (await this.press(button)) return;
+    await this.frames(10);
+  }
+
+  /// Plays as a player new to the game: copies each gesture of the tutorials' hand, and presses on where none
+  /// shows, until `isDone()`; `onGesture(gesture)` hears each gesture copied. False when `ms` pass first.
+  async playUntil(isDone, { ms = Infinity, onGesture = () => {} } = {}) {
+    const deadline = Date.now() + ms;
+    while (!(await isDone())) {
+      if (Date.now() >= deadline) return false;
+      if (!(await this.isHandShown())) {
+        await this.pressOn();
+        continue;
+      }
+      const gesture = await this.watchHand();
+      if (!gesture) continue;
+      await this.copy(gesture);
+      onGesture(gesture);
+    }
+    return true;
+  }
+
+  /// Copies the tutorials' hand for `ms`, and does nothing else: where no hand shows, it waits.
+  async followHand(ms) {
+    const deadline = Date.now() + ms;
+    while (Date.now() < deadline) {
+      const gesture = (await this.isHandShown()) ? await this.watchHand() : null;
+      if (gesture) await this.copy(gesture);
+      else await this.frames(10);
+    }
   }
 
   /// Taps the centre of the object of that name when it takes input; false when it does not.

@@ -1,6 +1,7 @@
 // The game's save in a browser as a test handles it: made and read with SQLite, stored in and read from the
 // page's IndexedDB as the game keeps it, and asked of the running game.
 import { execFileSync } from 'node:child_process';
+import { askInPage } from './game.mjs';
 
 export const kSavePath = '/save/save.db';
 
@@ -111,15 +112,7 @@ export async function storedValues(page) {
 /// { value, save } with the save's durability, or null before the game runs.
 export function askSave(page, key, value) {
   const question = value === undefined ? key : `${key}=${value}`;
-  return page.evaluate((question) => {
-    const game = window.Module;
-    if (!game?._dumbwaiter_test_save) return null;
-    const bytes = new TextEncoder().encode(question);
-    game.HEAPU8.set(bytes, game._dumbwaiter_test_question());
-    game.HEAPU8[game._dumbwaiter_test_question() + bytes.length] = 0;
-    const at = game._dumbwaiter_test_save();
-    return JSON.parse(new TextDecoder().decode(game.HEAPU8.subarray(at, game.HEAPU8.indexOf(0, at))));
-  }, question);
+  return page.evaluate(askInPage, '_dumbwaiter_test_save', question);
 }
 
 /// The page's notice line as the player reads it: the shown text, or '' when none shows.
