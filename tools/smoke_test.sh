@@ -100,6 +100,15 @@ wait_for xdotool search --onlyvisible --name '^Dumbwaiter$'
 window=$(xdotool search --onlyvisible --name '^Dumbwaiter$')
 [[ $(window_size) == 540x960 ]] || fail "the window opened at $(window_size)"
 
+# A second launch on the same save says why it does not play, and leaves the save as the first one keeps it.
+sleep 1
+kept=$(cat "$saves"/save.db* | md5sum)
+status=0
+timeout 30 "$game" 2>second || status=$?
+[[ $status == 1 ]] || fail "exit status $status for a second launch on the save: $(cat second)"
+grep -q "already open in another window" second || fail "the second launch did not say why: $(cat second)"
+[[ $(cat "$saves"/save.db* | md5sum) == "$kept" ]] || fail "the second launch changed the save"
+
 sleep 1
 xdotool windowsize --sync "$window" 900 700
 [[ $(window_size) == 900x700 ]] || fail "the window was resized to $(window_size)"

@@ -23,7 +23,8 @@ public:
         TypeRegistry types;
     };
 
-    /// Loads and checks every asset; throws `DataError`. The host must outlive the app.
+    /// Loads and checks every asset; throws `DataError`, or `SaveInUse` while another process plays the save.
+    /// The host must outlive the app.
     App(Host& host, Options options);
     /// The same with `options.assetFolder` opened already, so that it could begin parsing ahead before the
     /// host was made.

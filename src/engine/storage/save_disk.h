@@ -58,4 +58,25 @@ void SetAside(const std::filesystem::path& aside);
 /// As the storage answers now; a commit that the save file itself could not make is not counted.
 Durability CurrentDurability();
 
+/// Keeps every other process off the save at `path` while it lives: two processes on one save would each
+/// commit only the keys that they changed, and leave a state that neither was in. The system lets go of it
+/// when the process ends, however it ends. In a browser the tab's lock does this, and this one holds nothing.
+class Lock {
+public:
+    explicit Lock(const std::filesystem::path& path);
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock();
+
+    /// False while another process holds the save; this one must then leave every file of it alone. Where
+    /// no lock can be made, as in a folder that cannot be written, no process can write the save either, and
+    /// the save counts as ours.
+    bool IsOurs() const { return !isElsewhere; }
+
+private:
+    /// The lock file while it is held; a browser's lock has none.
+    [[maybe_unused]] int descriptor = -1;
+    bool isElsewhere = false;
+};
+
 }  // namespace Engine::SaveDisk

@@ -107,6 +107,12 @@ std::string MoveAside(const fs::path& path) {
 
 }  // namespace
 
+SaveInUse::SaveInUse()
+    : std::runtime_error(
+          "The game is already open in another window, and only one at a time can play the save: go on in "
+          "that "
+          "one, or close it and start the game again") {}
+
 class SaveFile::Writer {
 public:
     explicit Writer(Sqlite::Connection opened) : connection(std::move(opened)) {}
@@ -146,7 +152,10 @@ SaveFile::SaveFile(const fs::path& path, SaveValues& values) : path(path) {
     }
     try {
         fs::create_directories(path.parent_path());
+        if (!lock.emplace(path).IsOurs()) throw SaveInUse();
         OpenOrReplace(values);
+    } catch (const SaveInUse&) {
+        throw;
     } catch (const std::runtime_error& error) {
         Log::Error("Cannot open {} ({}); progress will not be saved", path.string(), error.what());
         values = ReadWithoutWriting(path);

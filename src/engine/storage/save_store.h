@@ -33,7 +33,8 @@ public:
         int exceptionsAtStart;
     };
 
-    /// Keeps save.db in `folder`; with an empty path nothing is kept.
+    /// Keeps save.db in `folder`; with an empty path nothing is kept. Throws `SaveInUse` while another
+    /// process keeps it.
     explicit SaveStore(const std::filesystem::path& folder);
     ~SaveStore();
 

@@ -40,4 +40,9 @@ Durability CurrentDurability() {
     return Durability::NotLasting;
 }
 
+// One tab at a time plays, and the tab's lock is taken before the program starts.
+Lock::Lock(const std::filesystem::path& /*path*/) {}
+
+Lock::~Lock() = default;
+
 }  // namespace Engine::SaveDisk

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/sqlite.h"
@@ -38,6 +39,15 @@ private:
     rlimit previous{};
     void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
+
+/// Runs `work` in a process of its own, and answers what it returns.
+int InAnotherProcess(const std::function<int()>& work) {
+    const pid_t child = fork();
+    if (child == 0) _exit(work());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class SaveStoreTest : public testing::Test {
 protected:
@@ -193,6 +203,58 @@ TEST_F(SaveStoreTest, ASaveInAnUnwritableFolderIsReadAndLeftAlone) {
     fs::permissions(folder.Path(), fs::perms::owner_all);
     EXPECT_THAT(complaints, ElementsAre(Log::Level::Error));
     EXPECT_EQ(Contents(file), before);
+}
+
+TEST_F(SaveStoreTest, OneProcessAtATimePlaysTheSave) {
+    enum { kPlayed = 1, kRefused, kOtherwise };
+    const auto contents = [&] { return Contents(file) + Contents(file.string() + "-wal"); };
+    // Another process's turn: it adds a coin to what it reads, as the game would.
+    const auto anotherPlays = [&] {
+        return InAnotherProcess([&] {
+            try {
+                SaveValues values;
+                SaveFile other(file, values);
+                values["coins"] = std::get<std::int64_t>(values.at("coins")) + 1;
+                return other.Commit({"coins"}, values) ? kPlayed : kOtherwise;
+            } catch (const SaveInUse&) {
+                return kRefused;
+            } catch (...) {
+                return kOtherwise;
+            }
+        });
+    };
+
+    store->SetInt("coins", 10);
+    const std::string before = contents();
+    EXPECT_EQ(anotherPlays(), kRefused);
+    EXPECT_TRUE(contents() == before) << "the refused process changed the save";
+    store->SetInt("level", 2);
+    EXPECT_EQ(OnDisk(), "coins=10 level=2 ");
+
+    store.reset();
+    EXPECT_EQ(anotherPlays(), kPlayed);
+    EXPECT_EQ(OnDisk(), "coins=11 level=2 ");
+
+    // A process that is killed lets go of the save too.
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        SaveValues values;
+        const SaveFile held(file, values);
+        std::ignore = write(ready[1], "!", 1);
+        pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    EXPECT_EQ(anotherPlays(), kRefused);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(anotherPlays(), kPlayed);
+    EXPECT_EQ(OnDisk(), "coins=12 level=2 ");
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_THAT(complaints, ElementsAre());
 }
 
 TEST_F(SaveStoreTest, EachDamagedSaveIsKeptUnderANameOfItsOwn) {
