@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "corvane/essentials/utils/number_format.h"
 
 namespace Corvane {
@@ -16,7 +18,10 @@ void CVSessionRewardValue::Describe(Fields& fields) {
     fields.Optional("hasCustomValue", hasCustomValue);
     fields.Optional("customValueName", customValueName);
     fields.Optional("multiplier", multiplier);
-    fields.Check("visibleFloatDigits", "must not be negative", [this] { return visibleFloatDigits >= 0; });
+    fields.Check("visibleFloatDigits",
+                 fmt::format("must be from 0 to {}, as no value has a digit past that decimal",
+                             kMostVisibleFloatDigits),
+                 [this] { return visibleFloatDigits >= 0 && visibleFloatDigits <= kMostVisibleFloatDigits; });
 }
 
 float CVSessionRewardValue::Value() const {

@@ -28,7 +28,11 @@ struct CVSessionRewardValue {
     /// name unless only `other` has a custom value.
     CVSessionRewardValue operator+(const CVSessionRewardValue& other) const;
 
-    /// Data below 0 stops the launch.
+    /// The most decimals that the shortest decimal form of a float has: the smallest, 1e-45, has as many.
+    /// Past them a text would only grow zeros, and a count of millions could not be written at all.
+    static constexpr int kMostVisibleFloatDigits = 45;
+
+    /// Data outside 0 to `kMostVisibleFloatDigits` stops the launch.
     int visibleFloatDigits = 0;
     std::string prefix;
     std::string postfix;

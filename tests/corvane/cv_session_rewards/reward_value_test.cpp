@@ -49,15 +49,20 @@ TEST(RewardValue, IsRoundedAsTextAndTruncatedAsInteger) {
     }
 }
 
-TEST(RewardValue, ShowsAnyCountOfDecimalsAndStopsTheLaunchOnlyForANegativeOne) {
+TEST(RewardValue, ShowsUpToTheDecimalsOfTheSmallestFloatAndStopsTheLaunchOutsideThem) {
     const std::string reward = R"(type: CVSessionRewardSO
 Values:
-  keyData: [Fewest, Many, Below]
+  keyData: [Fewest, Many, Most, Below, Past, Huge]
   valueData:
     - {visibleFloatDigits: 0}
     - {visibleFloatDigits: 20, ConstantValue: 0.5}
+    - {visibleFloatDigits: 45}
     - {visibleFloatDigits: -1}
+    - {visibleFloatDigits: 46}
+    - {visibleFloatDigits: 2000000000}
 )";
+    constexpr const char* kOutside =
+        "visibleFloatDigits: must be from 0 to 45, as no value has a digit past that decimal";
     EXPECT_THAT(
         [&] {
             Testing::TestApp("objects: []", Testing::TypesOf<CVSessionRewardSO>(),
@@ -66,11 +71,17 @@ Values:
         testing::ThrowsMessage<Engine::DataError>(
             testing::AllOf(testing::Not(testing::HasSubstr("reward.yaml:5")),
                            testing::Not(testing::HasSubstr("reward.yaml:6")),
-                           testing::HasSubstr("reward.yaml:7: visibleFloatDigits: must not be negative"))));
+                           testing::Not(testing::HasSubstr("reward.yaml:7")),
+                           testing::HasSubstr(fmt::format("reward.yaml:8: {}", kOutside)),
+                           testing::HasSubstr(fmt::format("reward.yaml:9: {}", kOutside)),
+                           testing::HasSubstr(fmt::format("reward.yaml:10: {}", kOutside)))));
 
     const Testing::TestApp app;
-    const SessionRewardValueDictionary values{{"Key", {.visibleFloatDigits = 20, .ConstantValue = 0.5F}}};
-    EXPECT_EQ(values.GetTextValue("Key"), "0.50000000000000000000");
+    const SessionRewardValueDictionary values{
+        {"Many", {.visibleFloatDigits = 20, .ConstantValue = 0.5F}},
+        {"Smallest", {.visibleFloatDigits = 45, .ConstantValue = std::numeric_limits<float>::denorm_min()}}};
+    EXPECT_EQ(values.GetTextValue("Many"), "0.50000000000000000000");
+    EXPECT_EQ(values.GetTextValue("Smallest"), "0." + std::string(44, '0') + "1");
 }
 
 TEST(RewardValue, FillsEveryPlaceholderOfItsKey) {
