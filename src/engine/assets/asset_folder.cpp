@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/asset_files.h"
 #include "engine/core/algorithm.h"
@@ -37,7 +38,10 @@ AssetFile AssetFolder::File(std::string_view fileName) const {
 }
 
 AssetFolder::~AssetFolder() {
-    EndParsingAhead();
+    // Checks are left unasked only by a launch that has failed already, whose own error is the one to tell,
+    // so what they found or threw is forgotten. Each job waits for its thread as it goes.
+    checks.clear();
+    parsers.clear();
 }
 
 std::optional<DataNode> AssetFolder::Parse(const AssetFile& file) {
@@ -106,12 +110,12 @@ void AssetFolder::CheckAhead(std::vector<AssetFile> files, std::function<bool(co
 }
 
 void AssetFolder::EndParsingAhead() {
-    for (Job<Problems>& check : checks) problems.AddAll(check.Get());
-    checks.clear();
     parsers.clear();
     aheadByPath.clear();
     ahead.clear();
     nextAhead = 0;
+    // Taken out first, so that none is asked twice when one throws.
+    for (Job<Problems>& check : std::exchange(checks, {})) problems.AddAll(check.Get());
 }
 
 }  // namespace Engine

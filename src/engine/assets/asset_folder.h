@@ -47,12 +47,13 @@ public:
     /// Starts parsing every data file below the root on other threads, where there are any, so that `Parse`
     /// finds it done. What the files hold is reported only as `Parse` asks for them.
     void ParseAhead();
-    /// Checks each file with `isWhole` on other threads where there are any, else at once. Those that fail
-    /// join `problems` on their first line, as `field` and `reason`, in `EndParsingAhead`, after what was
-    /// found meanwhile.
+    /// Checks each file with `isWhole` on other threads where there are any, else in `EndParsingAhead`. Those
+    /// that fail join `problems` on their first line, as `field` and `reason`, in `EndParsingAhead`, after
+    /// what was found meanwhile; what `isWhole` throws, `EndParsingAhead` throws.
     void CheckAhead(std::vector<AssetFile> files, std::function<bool(const AssetFile&)> isWhole,
                     std::string field, std::string reason);
-    /// Waits for those parsed and checked ahead, and forgets those that nobody asked for.
+    /// Waits for those parsed and checked ahead, and forgets those that nobody asked for. A folder that is
+    /// destroyed without it waits for them too, and forgets what the checks found.
     void EndParsingAhead();
 
     Problems problems;

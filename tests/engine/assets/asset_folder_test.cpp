@@ -79,5 +79,37 @@ TEST(AssetFolderTest, AFileThatCannotBeReadIsReportedByItsPath) {
     }
 }
 
+TEST(AssetFolderTest, WhatAChecksThrowsIsThrownOnceAndNeverByTheDestructor) {
+    const Testing::TempFolder root;
+    root.Write("art/a.png", "a");
+    root.Write("art/b.png", "b");
+    const auto check = [&](AssetFolder& folder, bool throws) {
+        folder.CheckAhead(
+            folder.List("art", ".png"),
+            [throws](const AssetFile& file) {
+                if (throws) throw std::runtime_error("cannot check " + file.name);
+                return file.name == "a";
+            },
+            "file", "is not whole");
+    };
+
+    AssetFolder found(root.Path());
+    check(found, false);
+    found.EndParsingAhead();
+    EXPECT_THAT([&] { found.problems.ThrowIfAny(); },
+                testing::ThrowsMessage<DataError>(testing::StrEq("assets/art/b.png:1: file: is not whole")));
+
+    // Each would end the program from its destructor, which must not throw.
+    {
+        AssetFolder asked(root.Path());
+        check(asked, true);
+        EXPECT_THROW(asked.EndParsingAhead(), std::runtime_error);
+    }
+    {
+        AssetFolder unasked(root.Path());
+        check(unasked, true);
+    }
+}
+
 }  // namespace
 }  // namespace Engine
