@@ -55,7 +55,7 @@ LogSink::LogSink(const std::filesystem::path& folder) {
     };
     try {
         file = std::make_unique<spdlog::logger>(
-            "", std::make_shared<spdlog::sinks::rotating_file_sink_mt>((folder / "game.log").string(),
+            "", std::make_shared<spdlog::sinks::rotating_file_sink_st>((folder / "game.log").string(),
                                                                        kMaxFileBytes, kOlderFilesKept));
         file->set_pattern("%Y-%m-%d %T.%e %l: %v");
         file->set_level(spdlog::level::debug);

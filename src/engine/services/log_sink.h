@@ -18,7 +18,8 @@ namespace Engine {
 ///
 /// Warnings and errors reach the disk at once. Lesser lines wait in a buffer, which is written out as a line
 /// comes or a frame of the `App` ends once `kFlushInterval` has passed since the last time, and at the end;
-/// so a killed game keeps all but the last moment of its log. Lines come from the main thread.
+/// so a killed game keeps all but the last moment of its log. Lines come from the main thread only, as the
+/// log's event is no safer than any other, so the file takes no lock.
 class LogSink {
 public:
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
