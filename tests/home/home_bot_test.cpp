@@ -66,18 +66,33 @@ TEST_P(HomeBotRosterTest, FieldsAndUpgradesHeroesWhereverTheListPutsThem) {
 INSTANTIATE_TEST_SUITE_P(ExtraHeroes, HomeBotRosterTest, testing::Values(1, 2, 7));
 
 TEST(HomeBotTest, SaysWhichHeroItCannotReachAndWhy) {
-    Testing::GameApp app(Roster(1, kAllHeroesReached + 1));
-    app.SkipTutorials();
-    SaveHandler::SetGameReachedLevel(kAllHeroesReached);
-    app.Open("Home");
-    HomeBot home(app);
-    const auto* locked = Engine::AssetLibrary::Get().Find<HeroConfig>("heroes/Sage1");
-    try {
-        home.Field(HomeBot::Heroes{locked});
-        FAIL() << "a locked hero was fielded";
-    } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(),
-                    HasSubstr("the card of Sage1: the Heroes tab lists only the heroes unlocked"));
+    const struct {
+        Testing::Files files;
+        std::string why;
+    } cases[] = {
+        {Roster(1, kAllHeroesReached + 1),
+         "the card of Sage1: the Heroes tab lists only the heroes unlocked"},
+        {[] {
+             Testing::Files files = Roster(1);
+             files.merge(
+                 HomeApp::Edited("templates/home/list_screen.yaml", "vertical: true", "vertical: false"));
+             return files;
+         }(),
+         "the card of Sage1 into view: a pull did not move the list"},
+    };
+    for (const auto& c : cases) {
+        Testing::GameApp app(c.files);
+        app.SkipTutorials();
+        SaveHandler::SetGameReachedLevel(kAllHeroesReached);
+        app.Open("Home");
+        HomeBot home(app);
+        const auto* sage = Engine::AssetLibrary::Get().Find<HeroConfig>("heroes/Sage1");
+        try {
+            home.Field(HomeBot::Heroes{sage});
+            ADD_FAILURE() << "Sage1 was fielded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.why));
+        }
     }
 }
 
