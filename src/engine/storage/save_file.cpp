@@ -110,8 +110,7 @@ std::string MoveAside(const fs::path& path) {
 SaveInUse::SaveInUse()
     : std::runtime_error(
           "The game is already open in another window, and only one at a time can play the save: go on in "
-          "that "
-          "one, or close it and start the game again") {}
+          "that one, or close it and start the game again") {}
 
 class SaveFile::Writer {
 public:
