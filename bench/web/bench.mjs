@@ -3,7 +3,10 @@
 // on a fresh profile and on a returning player's visit, and the page's peak memory. Each is given as the game's
 // ratio to the floor, the median of the rounds' and their spread, beside the native build's ratio to its floor.
 // The native fight frame is also given against the native floor sharpened by an unsharp mask, as the game's is.
-// Usage: node bench/web/bench.mjs [--launch | --memory | --frame] [NATIVE_RESULTS.json], where the file is the
+// Under the phone profile (phone_profile.mjs), the visits' first frames are given in seconds, the floor's beside
+// the game's, from the tests' static server and from one that compresses as hosts do, and the longest frame of
+// a new player's play into the first fight at one device pixel to a CSS pixel, at full speed and slowed.
+// Usage: node bench/web/bench.mjs [--launch | --memory | --frame | --phone] [NATIVE_RESULTS.json], where the file is the
 // native benchmark's JSON output from the same run; with one of the flags, only that is measured, and the native
 // results may be left out.
 import { readdirSync, readFileSync } from 'node:fs';
@@ -14,6 +17,8 @@ import { launchBrowser, openPhonePage } from '../../tests/web/lib/browser.mjs';
 import { siteFolder } from '../../tests/web/lib/folders.mjs';
 import { Game } from '../../tests/web/lib/game.mjs';
 import { serveFolder } from '../../tests/web/lib/static_server.mjs';
+import { serveAsHost } from './host_server.mjs';
+import { kPhoneProfile, longestFrameOfPlay, visitsOfOneBrowser } from './phone_profile.mjs';
 import {
   longestFrame,
   returningContext,
@@ -41,6 +46,11 @@ const kGoals = {
   longestFrameMs: 50,
   downloadMegabytes: 16,
 };
+/// The phone profile's, in seconds: half of the fresh visit that the first releases took, and no slower than
+/// they were on the second visit and at a returning player's home screen.
+const kPhoneGoals = { fresh: 6.4, second: 1.9, returning: 1.3 };
+const kPhoneFrameDensity = 1;
+const kPhonePlayMs = 15_000;
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -203,6 +213,82 @@ async function frameRounds(browser, urls) {
   return rounds;
 }
 
+/// The phone profile's visits, the floor's and the game's in turn, from the tests' static server and from one
+/// that compresses as hosts do: by server, a round's { game: {fresh, second, returning}, floor: {...} }.
+async function phoneRounds(browser, urls) {
+  const rounds = { plain: [], host: [] };
+  for (let round = 0; round < kRounds; ++round) {
+    for (const server of ['plain', 'host']) {
+      const floor = await visitsOfOneBrowser(browser, urls[server].floor, false);
+      const game = await visitsOfOneBrowser(browser, urls[server].game, true);
+      rounds[server].push({ floor, game });
+    }
+  }
+  return rounds;
+}
+
+const seconds = (ms) => (ms / 1000).toFixed(2);
+const spreadOf = (values, show) =>
+  `${show(median(values))} (${show(Math.min(...values))} to ${show(Math.max(...values))})`;
+
+/// One visit of the phone profile: the floor's and the game's medians over the rounds and their spreads, and
+/// the goal for the game's median where it has one.
+function phoneRow(name, rounds, visit, limit) {
+  const of = (site) => spreadOf(rounds.map((round) => round[site][visit]), seconds);
+  const figures = `floor ${of('floor')} s  web ${of('game')} s`;
+  if (limit === undefined) {
+    console.log(`${name.padEnd(34)}${figures}`);
+    return true;
+  }
+  const met = median(rounds.map((round) => round.game[visit])) / 1000 <= limit;
+  console.log(`${name.padEnd(34)}${figures}  at most ${limit} s  ${met ? 'met' : 'OVER'}`);
+  return met;
+}
+
+/// The longest frame after the first of a new player's play into the first fight, in each round.
+async function frameRoundsAtDensity(browser, url, slowed) {
+  const longest = [];
+  for (let round = 0; round < kRounds; ++round) {
+    longest.push(await longestFrameOfPlay(browser, url, { density: kPhoneFrameDensity, slowed, ms: kPhonePlayMs }));
+  }
+  return longest;
+}
+
+function frameRow(name, longest) {
+  const worst = Math.max(...longest);
+  const met = worst < kGoals.longestFrameMs;
+  const each = spreadOf(longest, (ms) => ms.toFixed(1));
+  console.log(`${name.padEnd(34)}longest ${worst.toFixed(1)} ms, rounds ${each} ms  under ${kGoals.longestFrameMs} ms  ${met ? 'met' : 'OVER'}`);
+  return met;
+}
+
+async function phoneProfile(browser, urls) {
+  const { cpuSlowdown, network } = kPhoneProfile;
+  const megabits = (bytes) => ((bytes * 8) / 1e6).toFixed(0);
+  console.log(
+    `phone profile: CPU ${cpuSlowdown} times slower, ${megabits(network.download)} Mbit/s down, ` +
+      `${megabits(network.upload)} up, ${network.latency} ms latency; first frame, ${kRounds} alternating rounds`,
+  );
+  const rounds = await phoneRounds(browser, urls);
+  const met = [
+    phoneRow('fresh visit, static server', rounds.plain, 'fresh', kPhoneGoals.fresh),
+    phoneRow('fresh visit, compressing host', rounds.host, 'fresh'),
+    phoneRow('second visit, static server', rounds.plain, 'second', kPhoneGoals.second),
+    phoneRow('second visit, compressing host', rounds.host, 'second'),
+    phoneRow('returning home, static server', rounds.plain, 'returning', kPhoneGoals.returning),
+    phoneRow('returning home, compressing host', rounds.host, 'returning'),
+  ];
+  const sent = Object.entries(urls.host.served).map(
+    ([encoding, bytes]) => `${encoding} ${(bytes / kRounds / kMegabyte).toFixed(2)}`,
+  );
+  console.log(`the compressing host sent each browser of the game, in MB by encoding: ${sent.join(', ')}`);
+  met.push(frameRow(`frames at pixel ratio ${kPhoneFrameDensity}`, await frameRoundsAtDensity(browser, urls.plain.game, false)));
+  met.push(
+    frameRow(`frames at ${kPhoneFrameDensity}, CPU ${cpuSlowdown}x slower`, await frameRoundsAtDensity(browser, urls.plain.game, true)),
+  );
+  return met;
+}
+
 const spread = (ratio) => `${ratio.median.toFixed(2)} (${ratio.min.toFixed(2)} to ${ratio.max.toFixed(2)})`;
 
 /// One figure: the floor's and the game's medians over the rounds, the ratio, the native ratio and the goal.
@@ -239,11 +325,19 @@ function plainRow(name, figure, unit, limit) {
   return met;
 }
 
-const kOnly = ['--launch', '--memory', '--frame'].find((flag) => process.argv.includes(flag));
+const kOnly = ['--launch', '--memory', '--frame', '--phone'].find((flag) => process.argv.includes(flag));
 const nativeFile = process.argv.slice(2).find((argument) => !argument.startsWith('--'));
 const native = nativeFile ? nativeFigures(nativeFile) : null;
 const servers = await Promise.all([siteFolder, kFloorFolder, kFightPageFolder].map(serveFolder));
-const urls = { game: servers[0].url, floor: servers[1].url, fight: `${servers[2].url}fight.html` };
+const hosts = await Promise.all([siteFolder, kFloorFolder].map(serveAsHost));
+servers.push(...hosts);
+const urls = {
+  game: servers[0].url,
+  floor: servers[1].url,
+  fight: `${servers[2].url}fight.html`,
+  plain: { game: servers[0].url, floor: servers[1].url },
+  host: { game: hosts[0].url, floor: hosts[1].url, served: hosts[0].served },
+};
 const browser = await launchBrowser();
 const results = [];
 const load = loadavg()[0];
@@ -273,6 +367,7 @@ try {
     results.push(plainRow('web longest frame', memory.longestFrameMs, 'ms', kGoals.longestFrameMs));
     if (native) results.push(plainRow('native longest frame', native.longestFrameMs, 'ms', kGoals.longestFrameMs));
   }
+  if (!kOnly || kOnly === '--phone') results.push(...(await phoneProfile(browser, urls)));
   if (!kOnly) results.push(plainRow('download, gzipped', downloadMegabytes(), 'MB', kGoals.downloadMegabytes));
   console.log(`load average ${load.toFixed(1)} at the start, ${loadavg()[0].toFixed(1)} at the end`);
   console.log(results.every(Boolean) ? 'Every goal is met.' : 'Some goals are not met.');

@@ -30,8 +30,10 @@ export async function watchedPage(context) {
 }
 
 /// Opens `url` in `context` and answers the milliseconds to its first frame, with the page still open.
-export async function visit(context, url) {
+/// `prepare(page)` may set the tab up before it opens the address.
+export async function visit(context, url, { prepare } = {}) {
   const page = await watchedPage(context);
+  await prepare?.(page);
   await page.goto(url, { waitUntil: 'domcontentloaded' });
   const firstFrame = await page.evaluate(() => window.__firstFrame);
   if (page.errors.length) throw new Error(page.errors.join('\n'));

@@ -23,7 +23,25 @@ const kCutAfterMs = 200;
 /// Resolves to { url, close() } once the server listens. `cacheControl` is what each response says of caching,
 /// as a host would; where `cutShort(path)` is true, the connection is closed halfway through the file. `types`
 /// gives other types by extension, as a host that knows no better does.
-export async function serveFolder(root, { cacheControl = 'no-cache', cutShort = () => false, types = {} } = {}) {
+export function serveFolder(root, { cacheControl = 'no-cache', cutShort = () => false, types = {} } = {}) {
+  return serveFiles(root, async (request, response, file, path) => {
+    const { size } = await stat(file);
+    response.writeHead(200, {
+      'Content-Type': { ...kTypes, ...types }[extname(file)] ?? 'application/octet-stream',
+      'Content-Length': size,
+      'Cache-Control': cacheControl,
+    });
+    if (!cutShort(path)) return createReadStream(file).pipe(response);
+    // Once the first half has reached the browser.
+    const half = (await readFile(file)).subarray(0, Math.floor(size / 2));
+    response.write(half, () => setTimeout(() => response.destroy(), kCutAfterMs));
+  });
+}
+
+/// Serves the files below `root` on a free localhost port: `respondWith(request, response, file, path)` answers
+/// for the file that a request names, a folder's index.html for a folder; a file that is not there is a 404,
+/// and a path that leads outside `root` a 403. Resolves to { url, close() } once it listens.
+export async function serveFiles(root, respondWith) {
   const base = normalize(root + sep);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -31,16 +49,7 @@ export async function serveFolder(root, { cacheControl = 'no-cache', cutShort = 
     if (!file.startsWith(base)) return respond(response, 403);
     try {
       if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
-      const { size } = await stat(file);
-      response.writeHead(200, {
-        'Content-Type': { ...kTypes, ...types }[extname(file)] ?? 'application/octet-stream',
-        'Content-Length': size,
-        'Cache-Control': cacheControl,
-      });
-      if (!cutShort(path)) return createReadStream(file).pipe(response);
-      // Once the first half has reached the browser.
-      const half = (await readFile(file)).subarray(0, Math.floor(size / 2));
-      response.write(half, () => setTimeout(() => response.destroy(), kCutAfterMs));
+      await respondWith(request, response, file, path);
     } catch {
       respond(response, 404);
     }
