@@ -98,6 +98,8 @@ TEST_F(SharedInterfaceTest, ThePanelsStopTimeAndBlockWhatLiesBeneath) {
 
     Click("PrivacyButton");
     app.RunFor(0.5F);
+    EXPECT_TRUE(app.Shows("FolderStatement") && !app.Shows("SiteStatement"))
+        << "a desktop keeps the save in a folder";
     Click("Music");
     EXPECT_TRUE(app.Shows("Music/OnText"));
     Click("PrivacyScreen/OkButton");

@@ -28,4 +28,8 @@ std::filesystem::path LogFolder(const char* organization, const char* applicatio
     return SaveFolder(organization, application);
 }
 
+SavePlace WhereTheSaveLasts() {
+    return SavePlace::Folder;
+}
+
 }  // namespace Engine

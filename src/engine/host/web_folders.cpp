@@ -26,4 +26,8 @@ std::filesystem::path LogFolder(const char* /*organization*/, const char* /*appl
     return "/log";
 }
 
+SavePlace WhereTheSaveLasts() {
+    return SavePlace::SiteStorage;
+}
+
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/core/log.h"
+#include "engine/host/folders.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 
@@ -31,6 +32,11 @@ void ShowPrivacyScreen() {
     }
     SceneObject& screen = screenTemplate->Instantiate();
     CloseOnEveryButton(screen, screen);
+    const bool isInFolder = WhereTheSaveLasts() == SavePlace::Folder;
+    for (const auto& [name, isShown] :
+         {std::pair{"FolderStatement", isInFolder}, {"SiteStatement", !isInFolder}}) {
+        if (SceneObject* statement = screen.FindDescendant(name)) statement->SetActive(isShown);
+    }
 }
 
 }  // namespace Engine::Publisher
