@@ -29,6 +29,7 @@
 #include "engine/text/font.h"
 #include "engine/tween/tween_player.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/notice_area.h"
 
 namespace Engine {
 
@@ -130,6 +131,7 @@ void App::Step() {
     s.scheduler.Step();
     s.scene.RunAfterFrameSteps();
     s.interface.Layout();
+    host.SetNoticeArea(NoticeArea::InWindow());
     s.sounds.Update();
     s.render.DrawFrame();
 

@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/notice_area.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/scroll_view.h"
 
@@ -27,7 +28,8 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<TweenAnimation, Animator, ParticleSystem, TrailRenderer>();
 
     // Interface
-    types.Add<RectTransform, Canvas, CanvasGroup, Image, Label, Button, Mask, ScrollView, ProgressBar>();
+    types.Add<RectTransform, Canvas, CanvasGroup, Image, Label, Button, Mask, ScrollView, ProgressBar,
+              NoticeArea>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
 
     // Physics and navigation

@@ -48,6 +48,7 @@ public:
     void Pulse(float amplitude, float frequency) override { pulses.push_back({amplitude, frequency}); }
     char DecimalSeparator() const override { return decimalSeparator; }
     bool AllowsConsoleTap() const override { return allowsConsoleTap; }
+    void SetNoticeArea(const std::optional<Rect>& window) override { noticeArea = window; }
 
     /// How often `sounds` holds that clip.
     int TimesPlayed(std::string_view clip) const;
@@ -63,6 +64,8 @@ public:
     /// What a test says became of that context.
     GraphicsContext graphicsContext;
     std::vector<RecordedPulse> pulses;
+    /// Where the game last said that a machine's message may show.
+    std::optional<Rect> noticeArea;
     /// Every sound asked for, until a test clears the list.
     std::vector<RecordedSound> sounds;
     /// When set, it makes the output in place of the one that fills `sounds`.

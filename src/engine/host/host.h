@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <variant>
 #include <vector>
@@ -92,6 +93,10 @@ public:
 
     /// Whether a three-finger tap may open the testers' console. A page lets it only where its address asks.
     virtual bool AllowsConsoleTap() const { return true; }
+
+    /// Where the machine's own messages may show over the game, in window pixels from the bottom left: free
+    /// space in the game's layout, or none. Called after each frame's layout; only a page has such messages.
+    virtual void SetNoticeArea(const std::optional<Rect>& /*window*/) {}
 };
 
 }  // namespace Engine

@@ -8,13 +8,13 @@ namespace {
 constexpr float kNarrowestAspect = 9.0F / 21;
 constexpr float kWidestAspect = 3.0F / 4;
 
-Vec2i Letterbox(Vec2i window) {
+}  // namespace
+
+Vec2i Screen::Letterbox(Vec2i window) {
     const Vec2 size = window;
     const Vec2 limit = glm::round(Vec2(size.y * kWidestAspect, size.x / kNarrowestAspect));
     return glm::max(Vec2i(glm::min(size, limit)), 1);
 }
-
-}  // namespace
 
 Screen::Screen(Host& host) : host(host) {
     Refresh();

@@ -14,6 +14,9 @@ public:
 
     explicit Screen(Host& host);
 
+    /// The part of a window of that size that the game draws in, centred in it.
+    static Vec2i Letterbox(Vec2i window);
+
     Vec2i Size() const { return size; }
     int Width() const { return size.x; }
     int Height() const { return size.y; }

@@ -9,6 +9,7 @@
 #include "engine/audio/openal_output.h"
 #include "engine/host/make_host.h"
 #include "engine/host/pulse.h"
+#include "engine/host/screen.h"
 #include "engine/host/web_canvas.h"
 #include "engine/render/sprite.h"
 
@@ -24,10 +25,15 @@ int web_host_decimal_separator();
 int web_host_take_context();
 int web_host_asks_for_debug();
 void web_host_publish_interface_unit(double cssPixels);
+void web_host_place_notice(double left, double top, double width, double height);
+void web_host_show_sideways(int isSideways);
 }
 
 namespace Engine {
 namespace {
+
+/// The narrowest phone held upright, in CSS pixels: a game's column narrower than this is unreadable.
+constexpr int kSmallPhoneWidth = 320;
 
 /// What `web_host_measure` writes, in CSS pixels.
 struct PageMeasure {
@@ -125,6 +131,28 @@ void WebHost::Fit() {
     // The page's own lines keep clear of what the game draws by this, as a screen canvas covers the page.
     const Vec2 perUnit = pageSize / kArtScreenSize;
     web_host_publish_interface_unit(std::min(perUnit.x, perUnit.y));
+    AskToTurnUpright();
+}
+
+void WebHost::AskToTurnUpright() {
+    const Vec2i page(pageSize);
+    const bool isSideways =
+        display.isMobile && page.x > page.y && Screen::Letterbox(page).x < kSmallPhoneWidth;
+    // The page stops the frames after this one, and starts them again when the page changes shape; the game
+    // takes none of the time between as its own.
+    if (isSideways) lastFrame = -1;
+    web_host_show_sideways(isSideways ? 1 : 0);
+}
+
+void WebHost::SetNoticeArea(const std::optional<Rect>& window) {
+    if (!window) {
+        web_host_place_notice(0, 0, -1, -1);
+        return;
+    }
+    // CSS pixels from the page's top left.
+    const Vec2 scale = pageSize / Vec2(glm::max(display.size, 1));
+    const Vec2 size = window->size * scale;
+    web_host_place_notice(window->min.x * scale.x, pageSize.y - window->Max().y * scale.y, size.x, size.y);
 }
 
 void WebHost::SetKeepAwake(bool keepAwake) {

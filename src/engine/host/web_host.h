@@ -31,10 +31,15 @@ public:
     char DecimalSeparator() const override;
     /// Where the page's address asks for debugging, as with `?debug`.
     bool AllowsConsoleTap() const override;
+    /// The page's notice line shows there, or at the top of the page without an area.
+    void SetNoticeArea(const std::optional<Rect>& window) override;
 
 private:
     /// Sizes the canvas to the page and measures the safe area.
     void Fit();
+    /// A phone held sideways squeezes the game's column too narrow to read or to touch: the page asks for
+    /// the phone to be turned, and the game stands still meanwhile.
+    void AskToTurnUpright();
 
     int context = 0;
     /// The page tells of the context's loss and return.

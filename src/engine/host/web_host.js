@@ -1,12 +1,17 @@
-// The page's side of the web host: the page's canvas and context, measures, wake lock, sound, rumble and the
-// page's own messages. The page hands over its canvas as `Module.canvas`; the program's calls name it
+// The page's side of the web host: the page's canvas and context, measures, wake lock, sound, rumble, the
+// place of the page's own messages, and the cover that asks for a phone held sideways to be turned. The page hands over its canvas as `Module.canvas`; the program's calls name it
 // `!canvas` (web_canvas.h).
 mergeInto(LibraryManager.library, {
-  $WebHost__deps: ['$specialHTMLTargets'],
+  $WebHost__deps: ['$specialHTMLTargets', '$Browser', 'emscripten_resume_main_loop'],
   $WebHost__postset: 'specialHTMLTargets["!canvas"] = Module["canvas"];',
   $WebHost: {
     safeAreaProbe: null,
     interfaceUnit: 0,
+    // Of the notice's area, as last placed.
+    noticeArea: '',
+    isSideways: false,
+    hasListenedForResize: false,
+    hasBeenTouched: false,
     wantsAwake: false,
     wakeLock: null,
     isAskingForWakeLock: false,
@@ -27,6 +32,33 @@ mergeInto(LibraryManager.library, {
 
     onVisibilityChange: function(callback) {
       document.addEventListener('visibilitychange', callback);
+    },
+
+    eachSoundContext: function(action) {
+      if (typeof AL === 'undefined') return;
+      for (var id in AL.contexts) {
+        var audio = AL.contexts[id].audioCtx;
+        if (audio && audio.state !== 'closed') audio[action]().catch(function() {});
+      }
+    },
+
+    // Sound plays once the player has touched the page, while it is shown and the phone is upright.
+    resumeSound: function() {
+      if (WebHost.hasBeenTouched && document.visibilityState === 'visible' && !WebHost.isSideways) {
+        WebHost.eachSoundContext('resume');
+      }
+    },
+
+    // A page that has stopped for good, or that another tab's game has taken over, stays as it is.
+    mayPlay: function() {
+      var state = document.body.dataset.state;
+      return (state === 'running' || state === 'loading') && !!Browser.mainLoop.func;
+    },
+
+    // While the phone is sideways, each change of the page's shape lets one frame look at it, which takes no
+    // time of the game's; one that finds the phone upright keeps the frames going.
+    lookAgainOnResize: function() {
+      if (WebHost.isSideways && WebHost.mayPlay()) _emscripten_resume_main_loop();
     },
 
     // The browser lets go of the lock whenever the page is hidden, so it is asked for again on return.
@@ -89,6 +121,44 @@ mergeInto(LibraryManager.library, {
     document.documentElement.style.setProperty('--interface-unit', cssPixels + 'px');
   },
 
+  // The notice line goes in the area of free space that the game names, in CSS pixels from the page's top
+  // left; a negative width names none, and the page places it itself.
+  web_host_place_notice__deps: ['$WebHost'],
+  web_host_place_notice: function(left, top, width, height) {
+    var area = width < 0 ? 'none' : [left, top, width, height].map(function(value) {
+      return value.toFixed(1);
+    }).join(' ');
+    if (area === WebHost.noticeArea) return;
+    WebHost.noticeArea = area;
+    var style = document.documentElement.style;
+    ['left', 'top', 'width', 'height'].forEach(function(name, i) {
+      if (width < 0) style.removeProperty('--notice-' + name);
+      else style.setProperty('--notice-' + name, [left, top, width, height][i] + 'px');
+    });
+  },
+
+  // The cover is shown, the sound paused and the frames stopped after this one; once the phone is upright
+  // again the cover goes and the sound comes back.
+  web_host_show_sideways__deps: ['$WebHost', 'emscripten_pause_main_loop', 'emscripten_resume_main_loop'],
+  web_host_show_sideways: function(isSideways) {
+    var cover = document.getElementById('upright');
+    if (!isSideways) {
+      if (!WebHost.isSideways) return;
+      WebHost.isSideways = false;
+      if (cover) cover.hidden = true;
+      WebHost.resumeSound();
+      return;
+    }
+    if (!WebHost.isSideways) {
+      WebHost.isSideways = true;
+      if (cover) cover.hidden = false;
+      WebHost.eachSoundContext('suspend');
+      if (!WebHost.hasListenedForResize) window.addEventListener('resize', WebHost.lookAgainOnResize);
+      WebHost.hasListenedForResize = true;
+    }
+    _emscripten_pause_main_loop();
+  },
+
   web_host_orientation: function() {
     var type = screen.orientation ? screen.orientation.type :
       (innerWidth > innerHeight ? 'landscape-primary' : 'portrait-primary');
@@ -114,25 +184,15 @@ mergeInto(LibraryManager.library, {
   // Sound waits for the player's first touch, as browsers require, and pauses while the page is hidden.
   web_host_start_sound_on_gesture__deps: ['$WebHost', '$AL'],
   web_host_start_sound_on_gesture: function() {
-    var hasBeenTouched = false;
-    function eachContext(action) {
-      for (var id in AL.contexts) {
-        var audio = AL.contexts[id].audioCtx;
-        if (audio && audio.state !== 'closed') audio[action]().catch(function() {});
-      }
-    }
-    function resume() {
-      if (hasBeenTouched && document.visibilityState === 'visible') eachContext('resume');
-    }
     // The events that count as the player's own; a touch starting does not.
     ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function(name) {
       document.addEventListener(name, function() {
-        hasBeenTouched = true;
-        resume();
+        WebHost.hasBeenTouched = true;
+        WebHost.resumeSound();
       }, true);
     });
     WebHost.onVisibilityChange(function() {
-      if (document.visibilityState === 'visible') resume(); else eachContext('suspend');
+      if (document.visibilityState === 'visible') WebHost.resumeSound(); else WebHost.eachSoundContext('suspend');
     });
   },
 

@@ -1,6 +1,7 @@
 // Lets a browser test ask the running page what a player would see: the scene, whether the console is
-// open, whether the progress lasts, and where an object is drawn (its position, and the centre and two
-// opposite corners of its rectangle). The test writes an object's name, or a path such as
+// open, whether the progress lasts, how far the game's time and frames have run, and where an object is
+// drawn (its position, the centre and two opposite corners of its rectangle, and the bounds of the pictures
+// drawn for it and below it). It only reads. The test writes an object's name, or a path such as
 // "Tray/Battle", into the question buffer and reads the answer as JSON, both as UTF-8 ending in a zero. Of
 // several objects with a name, it answers for the active one drawn last, as a player sees that one. The
 // save's tests also read and write a number of the save through it, as the game does, with "key" or
@@ -8,12 +9,14 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <emscripten/emscripten.h>
 #include <fmt/format.h>
 
+#include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -45,6 +48,22 @@ std::string WindowPoint(Vec2 world) {
     return fmt::format("[{},{}]", window.x, window.y);
 }
 
+/// In world units, of the active pictures of the object and of those below it.
+std::optional<Rect> DrawnBounds(const SceneObject& object) {
+    std::optional<Rect> bounds;
+    const auto* renderer = object.Find<SpriteRenderer>();
+    if (renderer && renderer->IsActiveAndEnabled() && renderer->sprite) bounds = renderer->WorldBounds();
+    for (const SceneObject* child : object.Children()) {
+        if (!child->IsActive()) continue;
+        if (const std::optional<Rect> below = DrawnBounds(*child)) {
+            const Vec2 min = bounds ? glm::min(bounds->min, below->min) : below->min;
+            const Vec2 max = bounds ? glm::max(bounds->Max(), below->Max()) : below->Max();
+            bounds = Rect{min, max - min};
+        }
+    }
+    return bounds;
+}
+
 std::string Describe(const SceneObject& object) {
     std::string json =
         fmt::format(R"("found":true,"active":{},"at":{})", object.IsActive(), WindowPoint(object.Position()));
@@ -59,6 +78,9 @@ std::string Describe(const SceneObject& object) {
         json += fmt::format(",\"accepts\":{}", button->AcceptsInput());
     const auto* renderer = object.FindInChildren<SpriteRenderer>();
     if (renderer && renderer->sprite) json += ",\"sprite\":" + Quoted(renderer->sprite->Path());
+    if (const std::optional<Rect> drawn = DrawnBounds(object)) {
+        json += ",\"drawn\":[" + WindowPoint(drawn->min) + "," + WindowPoint(drawn->Max()) + "]";
+    }
     return json;
 }
 
@@ -80,9 +102,10 @@ const SceneObject* Find(std::string_view name) {
 std::string Answer(std::string_view name) {
     const Vec2i window = Screen::Get().WindowSize();
     std::string json =
-        fmt::format(R"({{"scene":{},"console":{},"save":"{}","window":[{},{}])", Quoted(Scene::Get().Name()),
-                    DebugConsole::Get().IsOpen(), SaveDisk::DurabilityName(SaveStore::Get().Durability()),
-                    window.x, window.y);
+        fmt::format(R"({{"scene":{},"console":{},"save":"{}","time":{},"frames":{},"window":[{},{}])",
+                    Quoted(Scene::Get().Name()), DebugConsole::Get().IsOpen(),
+                    SaveDisk::DurabilityName(SaveStore::Get().Durability()), Time::Unscaled(),
+                    Time::FrameCount(), window.x, window.y);
     if (!name.empty()) {
         const SceneObject* object = Camera::Main() ? Find(name) : nullptr;
         json += ",\"object\":{" + (object ? Describe(*object) : std::string(R"("found":false)")) + "}";

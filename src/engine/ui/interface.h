@@ -6,6 +6,7 @@
 #include "engine/core/service.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/notice_area.h"
 
 namespace Engine {
 
@@ -20,8 +21,10 @@ public:
 
 private:
     friend Canvas;
+    friend NoticeArea;
 
     Roster<Canvas> canvases;
+    Roster<NoticeArea> noticeAreas;
 };
 
 }  // namespace Engine

@@ -23,7 +23,8 @@ export function askInPage(answerName, question) {
 
 /// Runs in the page before the game's script, with `askInPage` as `ask`. `__dumbwaiterAsk(name)` answers what
 /// the game says of itself and of the object of that name, with the object's points turned into CSS pixels of
-/// the page. An interface object's `corners` are two opposite corners of its rectangle.
+/// the page. An interface object's `corners` are two opposite corners of its rectangle; `drawn` are two of the
+/// box around the pictures drawn for an object and below it.
 function installAsk(ask) {
   window.__dumbwaiterAsk = (name = '') => {
     let answer;
@@ -41,6 +42,7 @@ function installAsk(ask) {
       answer.object.at = toPage(answer.object.at);
       answer.object.center = toPage(answer.object.center);
       answer.object.corners = answer.object.corners?.map(toPage);
+      answer.object.drawn = answer.object.drawn?.map(toPage);
     }
     return answer;
   };
