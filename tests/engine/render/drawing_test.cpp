@@ -389,13 +389,16 @@ TEST_F(Drawing, AfterTheContextIsLostEverythingIsDrawnAgainInTheNewOne) {
     ASSERT_TRUE(DebugConsole::Get().IsOpen());
     const Bitmap before = window.Capture();
 
-    // Lost for a few frames, then given back; or lost and given back between two frames.
+    // Lost for a few frames, then given back; or lost and given back between two frames, where no frame sees
+    // the loss and only the count of returns tells that the objects are gone.
     for (const int lostFrames : {3, 0}) {
         window.LoseContext(*app);
         glClearColor(1, 0, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        app->Step(lostFrames);
-        EXPECT_EQ(CountPixels(0xFF00FF), 400 * 400) << "a frame drew while the context was lost";
+        if (lostFrames > 0) {
+            app->Step(lostFrames);
+            EXPECT_EQ(CountPixels(0xFF00FF), 400 * 400) << "a frame drew while the context was lost";
+        }
         window.RestoreContext(*app);
         app->Step();
         const Bitmap after = window.Capture();
