@@ -28,7 +28,8 @@
   var kTryBlock = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 7, 1, 5, 0, 6, 64, 11, 11];
   var kCutShort = 'The download was cut short: check the connection and reload';
   var kNewVersion = 'A new version is ready: it starts at the next launch';
-  var kDrawingStopped = "The game's drawing stopped: reload to go on.";
+  // The program's own sentence, written in as the site is built.
+  var kDrawingStopped = "@DRAWING_STOPPED@";
   // A browser gives a lost context back within a moment, if at all.
   var kLostContextMs = 5000;
 
@@ -37,6 +38,8 @@
   var cover = makeCover();
   var notice = makeNotice(document.getElementById('notice'));
   var hasStarted = false;
+  // Until the program takes the context over.
+  var stopWatchingContext = function() {};
   // A page that a worker gave has a build kept for offline play already.
   var hadWorker = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
 
@@ -159,23 +162,31 @@
       cover.show('unsupported', 'This browser is too old for the game: try another browser, or a newer one.');
       return false;
     }
-    watchContext();
+    stopWatchingContext = watchContext();
     return true;
   }
 
   // The browser may take the context away at any time, even while the files come, as when a phone's GPU is reset
   // or runs short of memory. The loss is cancelled, so that the browser gives it back; one that lasts is told.
+  // Answers what stops the watch, as the program does it once it has taken the context over.
   function watchContext() {
     var timer = 0;
-    canvas.addEventListener('webglcontextlost', function(event) {
+    function lost(event) {
       event.preventDefault();
       clearTimeout(timer);
       timer = setTimeout(function() { notice.show('drawing', kDrawingStopped); }, kLostContextMs);
-    });
-    canvas.addEventListener('webglcontextrestored', function() {
+    }
+    function restored() {
       clearTimeout(timer);
       notice.hide('drawing');
-    });
+    }
+    canvas.addEventListener('webglcontextlost', lost);
+    canvas.addEventListener('webglcontextrestored', restored);
+    return function() {
+      clearTimeout(timer);
+      canvas.removeEventListener('webglcontextlost', lost);
+      canvas.removeEventListener('webglcontextrestored', restored);
+    };
   }
 
   // The program starts only with a context that it can draw with.
@@ -231,6 +242,7 @@
       notice: notice,
       cover: cover,
       decimalSeparator: decimalSeparator,
+      handOverContext: function() { stopWatchingContext(); },
       instantiateWasm: function(imports, receive) {
         instantiate(downloads, checked, imports, receive);
         return {};

@@ -3,14 +3,13 @@
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openPhonePage } from './lib/browser.mjs';
+import { before, describe, test } from 'node:test';
+import { openPhonePage } from './lib/browser.mjs';
 import { Game, isTap, kLaunchMs } from './lib/game.mjs';
-import { outputFolder, siteFolder } from './lib/folders.mjs';
+import { outputFolder } from './lib/folders.mjs';
 import { colourSpread, meanDifference, pictureGrid } from './lib/pictures.mjs';
 import { noticeText } from './lib/save.mjs';
 import { servedSite } from './lib/site.mjs';
-import { serveFolder } from './lib/static_server.mjs';
 
 const kHandMs = 30_000;
 const kRestoreMs = 10_000;
@@ -52,133 +51,177 @@ function restoreContext(ms) {
   });
 }
 
-describe('a lost WebGL context on a phone', { timeout: 10 * 60_000 }, () => {
-  let server;
-  let browser;
-  let page;
-  let game;
-  let blank;
+/// Past the page's wait before it tells of a lost context.
+const kToldMs = 8_000;
+const kDrawingStopped = "The game's drawing stopped: reload to go on.";
 
-  const shoot = async (name) => {
-    const png = await page.screenshot({ encoding: 'base64' });
-    await page.screenshot({ path: join(outputFolder, `context-${name}.png`) });
+/// A phone's page of its own, in the first fight, where the hand shows its lesson.
+class Fight {
+  constructor(page, game, blank) {
+    this.page = page;
+    this.game = game;
+    this.blank = blank;
+  }
+
+  async shoot(name) {
+    const png = await this.page.screenshot({ encoding: 'base64' });
+    await this.page.screenshot({ path: join(outputFolder, `context-${name}.png`) });
     return png;
-  };
-  const difference = async (a, b) => meanDifference(await pictureGrid(blank, a), await pictureGrid(blank, b));
-  const lose = async () => assert.ok(await page.evaluate(loseContext, kRestoreMs), 'the game cancelled the loss');
-  const restore = async () => {
-    const ms = await page.evaluate(restoreContext, kRestoreMs);
+  }
+
+  async difference(a, b) {
+    return meanDifference(await pictureGrid(this.blank, a), await pictureGrid(this.blank, b));
+  }
+
+  /// The game alone listens to its context once it runs, so the cancelling is its own.
+  async lose() {
+    assert.ok(await this.page.evaluate(loseContext, kRestoreMs), 'the game cancelled the loss');
+  }
+
+  async restore() {
+    const ms = await this.page.evaluate(restoreContext, kRestoreMs);
     assert.notEqual(ms, null, 'the context came back');
     return ms;
-  };
-  const state = () => page.evaluate(() => document.body.dataset.state);
+  }
+
+  state() {
+    return this.page.evaluate(() => document.body.dataset.state);
+  }
+
+  /// The page's cover, if it shows.
+  cover() {
+    return this.page.evaluate(() => (document.getElementById('cover').hidden ? '' : document.body.innerText));
+  }
 
   /// Whether the hand shows another lesson than `gesture` next, as it does once the gesture worked.
-  const movesOnFrom = async (gesture) => {
-    const next = await game.watchHand();
+  async movesOnFrom(gesture) {
+    const next = await this.game.watchHand();
     const apart = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]) > 10;
     if (next === null) return false;
     return isTap(next) !== isTap(gesture) || apart(next.from, gesture.from) || apart(next.to, gesture.to);
-  };
+  }
 
   /// The hand's next gesture, made by a finger; `meanwhile` runs with the finger down.
-  const copyNextGesture = async (meanwhile = async () => {}) => {
-    const gesture = await game.watchHand();
+  async copyNextGesture(meanwhile = async () => {}) {
+    const gesture = await this.game.watchHand();
     assert.ok(gesture, 'the hand shows a gesture');
-    await game.copy(gesture, { meanwhile });
+    await this.game.copy(gesture, { meanwhile });
     return gesture;
-  };
+  }
+}
+
+describe('a lost WebGL context on a phone', { timeout: 15 * 60_000 }, () => {
+  const site = servedSite();
+  let blank;
 
   before(async () => {
     mkdirSync(outputFolder, { recursive: true });
-    server = await serveFolder(siteFolder);
-    browser = await launchBrowser();
-    blank = await browser.newPage();
-    page = await openPhonePage(browser);
-    game = await Game.prepare(page);
-    await game.launch(server.url, 'Game');
-    assert.ok(await game.waitFor(() => game.isHandShown(), kHandMs), 'the hand shows in the first fight');
-    await game.frames(kRedrawFrames);
+    blank = await site.browser.newPage();
   });
 
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
-
-  test('the fight is drawn again once its context comes back, and plays on', async (t) => {
-    const before = await shoot('before');
-    await lose();
-    await game.frames(10);
-    const lost = await shoot('lost');
-    const blankness = await difference(before, lost);
-    assert.ok(blankness > kSamePicture, `the lost context shows no picture, but differs by only ${blankness}`);
-    assert.equal((await game.ask()).scene, 'Game');
-
-    const ms = await restore();
-    await game.frames(kRedrawFrames);
-    const restored = await shoot('restored');
-    const changed = await difference(before, restored);
-    t.diagnostic(`first frame after the return: ${ms.toFixed(0)} ms; differences ${blankness.toFixed(1)} lost, ` +
-      `${changed.toFixed(1)} restored`);
-    assert.ok(changed < kSamePicture, `the restored picture is the one before, but differs by ${changed}`);
-    assert.equal(await state(), 'running');
-    assert.ok(await movesOnFrom(await copyNextGesture()), 'a gesture after the return moves the lesson on');
-  });
-
-  test('a context lost twice in a row, or in the middle of a gesture, comes back each time', async () => {
-    const before = await shoot('before-twice');
-    await lose();
-    const lost = await shoot('lost-twice');
-    await restore();
-    await lose();
-    await restore();
-    await game.frames(kRedrawFrames);
-    const restored = await shoot('restored-twice');
-    const changed = await difference(before, restored);
-    assert.ok(changed < kSamePicture, `the restored picture is the one before, but differs by ${changed}`);
-    assert.ok((await difference(lost, restored)) > kSamePicture, 'the restored picture is not the lost one');
-
-    const across = await copyNextGesture(async () => {
-      await lose();
-      await game.frames(5);
-      await restore();
-      await game.frames(5);
-    });
-    assert.ok(await movesOnFrom(across), 'a gesture that a loss interrupted still counts');
-  });
-
-  test('the game plays on while its context is lost, so a gesture made meanwhile counts', async () => {
-    await game.frames(kRedrawFrames);
-    let blind;
-    await lose();
+  /// Runs `play` in a new page's first fight, and checks that the page logged no error meanwhile.
+  const inFight = async (play) => {
+    const page = await openPhonePage(site.browser);
     try {
-      blind = await copyNextGesture();
+      const game = await Game.prepare(page);
+      await game.launch(site.server.url, 'Game');
+      assert.ok(await game.waitFor(() => game.isHandShown(), kHandMs), 'the hand shows in the first fight');
+      await game.frames(kRedrawFrames);
+      await play(new Fight(page, game, blank));
+      assert.deepEqual(page.errors, []);
     } finally {
-      await restore();
+      await page.close();
     }
-    await game.frames(kRedrawFrames);
-    assert.ok(await movesOnFrom(blind), 'the lesson moved on');
-  });
+  };
 
-  test('the page logged no error', () => {
-    assert.deepEqual(page.errors, []);
-  });
+  test('the fight is drawn again once its context comes back, and plays on', (t) =>
+    inFight(async (fight) => {
+      const before = await fight.shoot('before');
+      await fight.lose();
+      await fight.game.frames(10);
+      const lost = await fight.shoot('lost');
+      const blankness = await fight.difference(before, lost);
+      assert.ok(blankness > kSamePicture, `the lost context shows no picture, but differs by only ${blankness}`);
+      assert.equal((await fight.game.ask()).scene, 'Game');
 
-  test('a context that cannot be made again says so on the page', async () => {
-    await lose();
-    // A driver that fails to link the game's programs after a reset.
-    await page.evaluate(() => {
-      const gl = window.Module.canvas.getContext('webgl2');
-      const parameter = gl.getProgramParameter.bind(gl);
-      gl.getProgramParameter = (program, name) => (name === gl.LINK_STATUS ? false : parameter(program, name));
-    });
-    await restore();
-    assert.ok(await game.waitFor(async () => (await state()) === 'failed', 10_000), 'the page shows the failure');
-    await shoot('failed');
-    const text = await page.evaluate(() => document.body.innerText);
-    assert.match(text, /The game's drawing stopped: reload to go on\./);
-  });
+      const ms = await fight.restore();
+      await fight.game.frames(kRedrawFrames);
+      const restored = await fight.shoot('restored');
+      const changed = await fight.difference(before, restored);
+      t.diagnostic(`first frame after the return: ${ms.toFixed(0)} ms; differences ${blankness.toFixed(1)} lost, ` +
+        `${changed.toFixed(1)} restored`);
+      assert.ok(changed < kSamePicture, `the restored picture is the one before, but differs by ${changed}`);
+      assert.equal(await fight.state(), 'running');
+      assert.ok(await fight.movesOnFrom(await fight.copyNextGesture()), 'a gesture after the return moves the lesson on');
+    }));
+
+  test('a context lost twice in a row, or in the middle of a gesture, comes back each time', () =>
+    inFight(async (fight) => {
+      const before = await fight.shoot('before-twice');
+      await fight.lose();
+      const lost = await fight.shoot('lost-twice');
+      await fight.restore();
+      await fight.lose();
+      await fight.restore();
+      await fight.game.frames(kRedrawFrames);
+      const restored = await fight.shoot('restored-twice');
+      const changed = await fight.difference(before, restored);
+      assert.ok(changed < kSamePicture, `the restored picture is the one before, but differs by ${changed}`);
+      assert.ok((await fight.difference(lost, restored)) > kSamePicture, 'the restored picture is not the lost one');
+
+      const across = await fight.copyNextGesture(async () => {
+        await fight.lose();
+        await fight.game.frames(5);
+        await fight.restore();
+        await fight.game.frames(5);
+      });
+      assert.ok(await fight.movesOnFrom(across), 'a gesture that a loss interrupted still counts');
+    }));
+
+  test('the game plays on while its context is lost, so a gesture made meanwhile counts', () =>
+    inFight(async (fight) => {
+      let blind;
+      await fight.lose();
+      try {
+        blind = await fight.copyNextGesture();
+      } finally {
+        await fight.restore();
+      }
+      await fight.game.frames(kRedrawFrames);
+      assert.ok(await fight.movesOnFrom(blind), 'the lesson moved on');
+    }));
+
+  test('a context that stays lost while the game runs is told on the page until it comes back', () =>
+    inFight(async (fight) => {
+      await fight.lose();
+      await new Promise((resolve) => setTimeout(resolve, kToldMs));
+      assert.equal(await noticeText(fight.page), kDrawingStopped);
+      assert.equal(await fight.state(), 'running');
+      await fight.restore();
+      await fight.game.frames(kRedrawFrames);
+      assert.equal(await noticeText(fight.page), '');
+    }));
+
+  test('a context that cannot be made again says so on the page', () =>
+    inFight(async (fight) => {
+      await fight.lose();
+      // A driver that fails to link the game's programs after a reset.
+      await fight.page.evaluate(() => {
+        const gl = window.Module.canvas.getContext('webgl2');
+        const parameter = gl.getProgramParameter.bind(gl);
+        gl.getProgramParameter = (program, name) => (name === gl.LINK_STATUS ? false : parameter(program, name));
+      });
+      await fight.restore();
+      const failed = await fight.game.waitFor(async () => (await fight.state()) === 'failed', 10_000);
+      assert.ok(failed, 'the page shows the failure');
+      await fight.shoot('failed');
+      assert.match(await fight.cover(), /The game's drawing stopped: reload to go on\./);
+      // The log has the reason, and what the player was told, as errors.
+      const [reason, told, ...others] = fight.page.errors.splice(0);
+      assert.match(reason, /The GPU objects could not be made again/);
+      assert.match(told, /The game's drawing stopped/);
+      assert.deepEqual(others, []);
+    }));
 });
 
 /// Runs in the page before its scripts: the context that the page makes as it checks the browser is lost at
@@ -197,8 +240,6 @@ function loseAsMade(restoreMs) {
 }
 
 describe('a WebGL context lost while the game downloads', { timeout: 5 * 60_000 }, () => {
-  /// Past the page's wait before it tells of a lost context.
-  const kToldMs = 8_000;
   /// The home screen's pictures spread its colours far more than this.
   const kDrawnSpread = 10;
   const site = servedSite();
@@ -238,7 +279,7 @@ describe('a WebGL context lost while the game downloads', { timeout: 5 * 60_000 
     const { page } = await open(null);
     try {
       await new Promise((resolve) => setTimeout(resolve, kToldMs));
-      assert.equal(await noticeText(page), "The game's drawing stopped: reload to go on.");
+      assert.equal(await noticeText(page), kDrawingStopped);
       assert.equal(await page.evaluate(() => document.body.dataset.state), 'loading');
       assert.deepEqual(page.errors, []);
     } finally {

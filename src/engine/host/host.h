@@ -28,6 +28,11 @@ struct Display {
     bool isMobile = false;
 };
 
+/// What the player is told when the game can draw no more: its context stays lost, or the GPU objects cannot
+/// be made again after a loss. The web page's loader is built with it too, for a loss before the program
+/// runs.
+inline constexpr const char* kDrawingStopped = "The game's drawing stopped: reload to go on.";
+
 /// Where the GL context stands. Only a browser's is ever lost: it may take the GPU away, and give a context
 /// back later in which none of the objects made before exist.
 struct GraphicsContext {

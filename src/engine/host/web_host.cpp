@@ -23,6 +23,7 @@ void web_host_start_sound_on_gesture();
 void web_host_vibrate(int milliseconds);
 int web_host_decimal_separator();
 int web_host_take_context();
+void web_host_tell_context(int isLost, const char* sentence, int afterMilliseconds);
 int web_host_asks_for_debug();
 void web_host_publish_interface_unit(double cssPixels);
 void web_host_place_notice(double left, double top, double width, double height);
@@ -58,9 +59,14 @@ int TakeContext() {
     return context;
 }
 
-/// The browser gives a lost context back only when the page cancels the loss.
+/// A browser gives a lost context back within a moment, if at all.
+constexpr int kLastingLossMilliseconds = 5000;
+
+/// The browser gives a lost context back only when the page cancels the loss, which the answer does. One that
+/// lasts is told on the page.
 EM_BOOL OnContextLost(int /*eventType*/, const void* /*reserved*/, void* context) {
     static_cast<GraphicsContext*>(context)->isLost = true;
+    web_host_tell_context(1, kDrawingStopped, kLastingLossMilliseconds);
     return EM_TRUE;
 }
 
@@ -68,10 +74,11 @@ EM_BOOL OnContextRestored(int /*eventType*/, const void* /*reserved*/, void* con
     auto& restored = *static_cast<GraphicsContext*>(context);
     restored.isLost = false;
     ++restored.restorations;
+    web_host_tell_context(0, kDrawingStopped, 0);
     return EM_TRUE;
 }
 
-/// Null callbacks take the listeners away again.
+/// From its taking over on, the host alone watches the context. Null callbacks take the listeners away again.
 void ListenToContext(GraphicsContext* context, bool on) {
     emscripten_set_webglcontextlost_callback(kCanvas, context, EM_FALSE, on ? &OnContextLost : nullptr);
     emscripten_set_webglcontextrestored_callback(kCanvas, context, EM_FALSE,

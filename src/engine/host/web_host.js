@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     wakeLock: null,
     isAskingForWakeLock: false,
     hasListenedForVisibility: false,
+    lastingLoss: 0,
 
     // An element whose padding is the safe area's insets, as the browser computes them.
     probe: function() {
@@ -89,15 +90,32 @@ mergeInto(LibraryManager.library, {
   // The page made the game's context as it checked for WebGL 2, with the attributes that the game asks for; the
   // program takes it over. It uses WebGL 2's own features alone, and enabling every extension that the browser
   // offers takes longer than making the context.
+  // From here on the program watches the context, and the page's loader no longer does.
   web_host_take_context__deps: ['$WebHost', '$GL'],
   web_host_take_context: function() {
     var context = Module['canvas'].getContext('webgl2');
     if (!context) return 0;
+    if (Module['handOverContext']) Module['handOverContext']();
     var attributes = context.getContextAttributes();
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     attributes.enableExtensionsByDefault = false;
     return GL.registerContext(context, attributes);
+  },
+
+  // A loss that lasts `afterMilliseconds` is told in the page's notice until the context comes back. A page of its
+  // own, as a benchmark's, may have no notice.
+  web_host_tell_context__deps: ['$WebHost'],
+  web_host_tell_context: function(isLost, sentence, afterMilliseconds) {
+    var notice = Module['notice'];
+    clearTimeout(WebHost.lastingLoss);
+    if (!notice) return;
+    if (!isLost) {
+      notice['hide']('drawing');
+      return;
+    }
+    var text = UTF8ToString(sentence);
+    WebHost.lastingLoss = setTimeout(function() { notice['show']('drawing', text); }, afterMilliseconds);
   },
 
   web_host_measure__deps: ['$WebHost'],

@@ -57,11 +57,6 @@ Batcher::Batcher(Problems& problems) : plainShader(Shader::Find("sprite")) {
     glDisable(GL_DITHER);
 }
 
-Batcher::~Batcher() {
-    // So that the driver frees the programs as they are deleted. A lost context takes no calls.
-    if (!vertexArray.IsForgotten()) glUseProgram(0);
-}
-
 std::uint32_t Batcher::Append(const Brush& brush, std::span<const Vertex> polygon) {
     if (batches.empty() || !CanShareBatch(batches.back().brush, brush)) {
         batches.push_back({brush, indices.size()});

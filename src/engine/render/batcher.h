@@ -36,7 +36,6 @@ public:
     explicit Batcher(Problems& problems);
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
-    ~Batcher();
 
     /// The rectangle of vertex positions that fills the viewport at the next `Flush`.
     void SetView(const Rect& area) { view = area; }

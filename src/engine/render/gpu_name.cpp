@@ -55,6 +55,10 @@ void DeleteVertexArrayName(unsigned name) {
 }
 
 void DeleteProgramName(unsigned name) {
+    // The driver frees a program in use only once another is used.
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    if (static_cast<unsigned>(current) == name) glUseProgram(0);
     glDeleteProgram(name);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 namespace Engine {
@@ -38,8 +39,12 @@ public:
         if (name != 0 && !IsForgotten()) Delete(name);
     }
 
-    /// Zero when there is none.
-    unsigned Get() const { return name; }
+    /// Zero when there is none. A forgotten name may belong to another object of the new context: debug
+    /// builds refuse it.
+    unsigned Get() const {
+        assert(!IsForgotten() && "a GL name used after its context was lost");
+        return name;
+    }
     bool IsForgotten() const { return generation != GpuNameGeneration(); }
 
 private:

@@ -22,7 +22,6 @@ namespace Engine {
 namespace {
 
 constexpr Color kBackgroundWithoutCamera{0, 0, 0, 1};
-constexpr const char* kDrawingStopped = "The game's drawing stopped: reload to go on.";
 
 struct QueuedRenderer {
     /// Sorting layer and order.
