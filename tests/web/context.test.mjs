@@ -51,6 +51,39 @@ function restoreContext(ms) {
   });
 }
 
+/// In the page: once the context has come back, its `count`th call of `call` (with `argument` first, when given)
+/// loses it again just before that call, as a browser may while the game makes its GPU objects anew. Whether the
+/// game cancelled that loss is left in `window.__lostAgain`.
+function loseAgainAt({ call, argument, count }) {
+  const gl = window.Module.canvas.getContext('webgl2');
+  const original = gl[call];
+  let calls = 0;
+  window.__lostAgain = null;
+  gl[call] = function (...args) {
+    if ((argument === undefined || args[0] === argument) && ++calls === count) {
+      gl[call] = original;
+      window.Module.canvas.addEventListener(
+        'webglcontextlost',
+        (event) => {
+          window.__lostAgain = { cancelled: event.defaultPrevented };
+        },
+        { once: true },
+      );
+      window.__loseContext.loseContext();
+    }
+    return original.apply(this, args);
+  };
+}
+
+/// The moments at which a context that has just come back is lost again: as the first program links, as the
+/// atlas asks how large its pages may be, as its pictures go up, and as the first frame draws.
+const kLostAgain = [
+  { moment: 'as the first program links', call: 'linkProgram', count: 1 },
+  { moment: 'as the atlas asks for its largest side', call: 'getParameter', argument: 0x0d33, count: 1 },
+  { moment: 'as the pictures go up', call: 'texSubImage2D', count: 8 },
+  { moment: 'as the first frame draws', call: 'drawElements', count: 1 },
+];
+
 /// Past the page's wait before it tells of a lost context.
 const kToldMs = 8_000;
 const kDrawingStopped = "The game's drawing stopped: reload to go on.";
@@ -190,6 +223,29 @@ describe('a lost WebGL context on a phone', { timeout: 15 * 60_000 }, () => {
       await fight.game.frames(kRedrawFrames);
       assert.ok(await fight.movesOnFrom(blind), 'the lesson moved on');
     }));
+
+  for (const { moment, ...probe } of kLostAgain) {
+    test(`a context lost again ${moment} comes back at its next return`, () =>
+      inFight(async (fight) => {
+        const before = await fight.shoot('before-again');
+        await fight.lose();
+        await fight.page.evaluate(loseAgainAt, probe);
+        await fight.restore();
+        const lostAgain = () => fight.page.evaluate(() => window.__lostAgain);
+        assert.ok(await fight.game.waitFor(async () => (await lostAgain()) !== null, kRestoreMs), 'lost again');
+        assert.deepEqual(await lostAgain(), { cancelled: true }, 'the game cancelled the second loss');
+        await fight.game.frames(10);
+        assert.equal(await fight.cover(), '', 'the game goes on while lost again');
+        assert.equal(await fight.state(), 'running');
+
+        await fight.restore();
+        await fight.game.frames(kRedrawFrames);
+        const restored = await fight.shoot(`restored-again-${probe.call}`);
+        const changed = await fight.difference(before, restored);
+        assert.ok(changed < kSamePicture, `the restored picture is the one before, but differs by ${changed}`);
+        assert.equal(await fight.state(), 'running');
+      }));
+  }
 
   test('a context that stays lost while the game runs is told on the page until it comes back', () =>
     inFight(async (fight) => {

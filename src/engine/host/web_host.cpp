@@ -109,6 +109,14 @@ WebHost::~WebHost() {
     emscripten_webgl_destroy_context(context);
 }
 
+GraphicsContext WebHost::GetGraphicsContext() const {
+    // The browser tells of a loss only after the call that met it, and a loss in the middle of making the GPU
+    // objects again must not be taken for their failure.
+    GraphicsContext now = graphicsContext;
+    now.isLost = now.isLost || emscripten_is_webgl_context_lost(context) != EM_FALSE;
+    return now;
+}
+
 float WebHost::WaitForFrame(int /*targetFrameRate*/) {
     const double now = emscripten_get_now();
     const double milliseconds = lastFrame < 0 ? 0 : now - lastFrame;

@@ -22,7 +22,8 @@ public:
     bool HasGraphics() const override { return true; }
     /// The browser shows the frame when the page's frame call returns.
     void Present() override {}
-    GraphicsContext GetGraphicsContext() const override { return graphicsContext; }
+    /// Lost as soon as a GL call finds it so, before the browser tells of it.
+    GraphicsContext GetGraphicsContext() const override;
     /// A page is always in step with the display.
     void SetVSyncCount(int /*count*/) override {}
     void SetKeepAwake(bool keepAwake) override;
@@ -42,7 +43,7 @@ private:
     void AskToTurnUpright();
 
     int context = 0;
-    /// The page tells of the context's loss and return.
+    /// The browser tells of the context's loss and return.
     GraphicsContext graphicsContext;
     WebInput input;
     Display display;

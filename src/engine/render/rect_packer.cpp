@@ -1,5 +1,6 @@
 #include "engine/render/rect_packer.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include <stb_rect_pack.h>
@@ -12,6 +13,8 @@ struct RectPacker::Skyline {
 };
 
 RectPacker::RectPacker(Vec2i area) : area(area), skyline(std::make_unique<Skyline>()) {
+    // The skyline divides by the width.
+    if (area.x <= 0 || area.y <= 0) throw std::invalid_argument("a rectangle packer needs an area with room");
     skyline->nodes.resize(area.x);
     Clear();
 }

@@ -10,6 +10,7 @@ namespace Engine {
 /// Hands out rectangles of an area that do not overlap. It packs best when given the tallest first.
 class RectPacker {
 public:
+    /// Throws `std::invalid_argument` for an area without room.
     explicit RectPacker(Vec2i area);
     ~RectPacker();
 

@@ -79,29 +79,36 @@ bool RenderSystem::CanDraw() {
     if (!host.HasGraphics()) return false;
     const GraphicsContext context = host.GetGraphicsContext();
     // A context may be lost and given back between two frames.
-    if (context.isLost || context.restorations != restorations) DropGraphics();
+    if (graphics && (context.isLost || context.restorations != restorations)) {
+        Log::Warning("The GL context was lost.");
+        DropGraphics();
+    }
     if (context.isLost) return false;
-    if (!graphics) MakeGraphicsAgain();
-    return true;
+    return graphics || MakeGraphicsAgain();
 }
 
 void RenderSystem::DropGraphics() {
     if (!graphics) return;
-    Log::Warning("The GL context was lost.");
     ForgetGpuNames();
     for (RenderFeature* feature : features) feature->Dispose();
     graphics.reset();
     onContextLost.Raise();
 }
 
-/// The pictures are decoded again as they are drawn, as at the launch.
-void RenderSystem::MakeGraphicsAgain() {
+/// The pictures are decoded again as they are drawn, as at the launch. Whatever fails in a context that was
+/// lost again meanwhile failed for that alone: it is all made at the context's next return.
+bool RenderSystem::MakeGraphicsAgain() {
     const auto start = std::chrono::steady_clock::now();
     Problems problems;
     try {
         MakeGraphics(problems);
         problems.ThrowIfAny();
     } catch (const std::exception& error) {
+        if (host.GetGraphicsContext().isLost) {
+            Log::Warning("The GL context was lost again as its objects were made again ({}).", error.what());
+            DropGraphics();
+            return false;
+        }
         Log::Error("The GPU objects could not be made again: {}", error.what());
         graphics.reset();
         throw HostError(kDrawingStopped);
@@ -109,6 +116,7 @@ void RenderSystem::MakeGraphicsAgain() {
     for (RenderFeature* feature : features) feature->Create();
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     Log::Info("The GL context is back; its objects were made again in {:.0f} ms.", spent.count());
+    return true;
 }
 
 void RenderSystem::DrawFrame() {

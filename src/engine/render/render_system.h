@@ -23,7 +23,8 @@ class RenderFeature;
 /// It must outlive the scene's objects, and the `AssetLibrary` must outlive it.
 ///
 /// It owns every GPU object that drawing needs, and makes them all again when the host's GL context is given
-/// back after a loss: while the context is lost, frames are not drawn and make no GL call.
+/// back after a loss: while the context is lost, frames are not drawn and make no GL call. A loss while they
+/// are made again is waited out as any other.
 class RenderSystem : public Service<RenderSystem> {
 public:
     struct DebugLine {
@@ -38,8 +39,9 @@ public:
     /// Builds the atlas, compiles the shaders and creates the render features; called by `App` once the
     /// assets have loaded cleanly.
     void Prepare(Problems& problems);
-    /// Draws the main camera's view and presents it; called by `App`. Throws `HostError` when the GPU objects
-    /// cannot be made again after a loss of the context.
+    /// Draws the main camera's view and presents it; called by `App`. Throws `HostError` with
+    /// `kDrawingStopped` when the GPU objects cannot be made again after a loss of the context, in a context
+    /// that is not lost.
     void DrawFrame();
 
     void AddDebugLine(const DebugLine& line);
@@ -66,7 +68,8 @@ private:
     /// Whether there is a context to draw in; it remakes the GPU objects if it was given back since the last.
     bool CanDraw();
     void MakeGraphics(Problems& problems);
-    void MakeGraphicsAgain();
+    /// False when the context was lost again meanwhile.
+    bool MakeGraphicsAgain();
     /// Lets every GPU object go without a GL call.
     void DropGraphics();
     void DrawRenderers();

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <stdexcept>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/bitmap.h"
@@ -24,6 +26,7 @@ Texture::~Texture() = default;
 int Texture::MaxSide() {
     GLint side = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    if (side <= 0) throw std::runtime_error("GL gave no largest texture side");
     return side;
 }
 

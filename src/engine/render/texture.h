@@ -18,6 +18,7 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
+    /// In pixels. Throws when GL answers none, as a lost context does.
     static int MaxSide();
 
     Vec2i Size() const { return size; }
