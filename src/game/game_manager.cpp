@@ -53,7 +53,8 @@ Routine GameManager::SetUp() {
         currentLevelIndex = SaveHandler::GameCurrentLevel();
         currentLevel = &ConfigManager::Require().LevelAt(currentLevelIndex);
     }
-    // The shaft is the largest picture of a run: it decodes while the pools fill and the next frame comes.
+    // The shaft is the largest picture of a run. The next frame, which builds the lift, first draws it: it
+    // decodes before then, on a thread or here.
     if (const Engine::Sprite* shaft = currentLevel->Style->SeamlessBackground) {
         Engine::RenderSystem::Get().Preload(*shaft);
     }

@@ -29,8 +29,23 @@ constexpr std::int64_t kLooseIdleFrames = 300;
 /// A preloaded picture that is not drawn within this many frames is let go.
 constexpr std::int64_t kPreloadedFrames = 300;
 constexpr unsigned kMaxDecodingThreads = 2;
-/// What a frame may spend on loading the atlas, beside what it draws.
+/// What a frame may spend on loading the atlas ahead of its draws. The pictures that it decodes because they
+/// are drawn, or are about to be, count against it: a frame that has waited for those loads nothing more.
 constexpr std::chrono::milliseconds kLoadingPerFrame{4};
+
+/// Adds the time from its making to its end to a total.
+class Stopwatch {
+public:
+    explicit Stopwatch(std::chrono::steady_clock::duration& total)
+        : total(total), start(std::chrono::steady_clock::now()) {}
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+    ~Stopwatch() { total += std::chrono::steady_clock::now() - start; }
+
+private:
+    std::chrono::steady_clock::duration& total;
+    std::chrono::steady_clock::time_point start;
+};
 
 /// The place of one bitmap, gutter included.
 struct Slot {
@@ -165,9 +180,10 @@ public:
         Store(sprite, Decode(&sprite));
     }
 
-    /// Once a frame, for a moment. Without threads, a poll decodes, so this goes on while the frame has time.
-    void Continue() {
-        const auto until = std::chrono::steady_clock::now() + kLoadingPerFrame;
+    /// Once a frame, for what is left of `budget`. Without threads, a poll decodes, so this goes on while the
+    /// frame has time.
+    void Continue(std::chrono::steady_clock::duration budget) {
+        const auto until = std::chrono::steady_clock::now() + budget;
         for (std::size_t i = 0; i < decoding.size() && std::chrono::steady_clock::now() < until;) {
             if (!decoding[i].second.Poll()) {
                 ++i;
@@ -267,6 +283,7 @@ SpritePicture Atlas::Picture(const Sprite& sprite, float texelsPerPixel) {
     Entry& entry = entries[sprite.index];
     const int level = LevelFor(texelsPerPixel);
     if (!entry.isDamaged && !entry.levels[level].texture) {
+        const Stopwatch counted(loadedThisFrame);
         if (level >= entry.firstPacked) {
             loader->LoadNow(sprite);
         } else {
@@ -291,6 +308,10 @@ void Atlas::Preload(const Sprite& sprite) {
     const std::filesystem::path file = sprite.file;
     preloaded.push_back(
         {sprite.index, frame, Job<std::optional<Bitmap>>([file] { return Bitmap::Decode(file); })});
+    // Without threads the poll decodes it here, in the frame that asks, which comes before the one that first
+    // draws it: the work of the frame that shows a new picture is so shared with the one before.
+    const Stopwatch counted(loadedThisFrame);
+    preloaded.back().bitmap.Poll();
 }
 
 std::optional<Bitmap> Atlas::TakePreloaded(const Sprite& sprite) {
@@ -322,7 +343,9 @@ void Atlas::LoadLoose(const Sprite& sprite, int level) {
 
 void Atlas::EndFrame() {
     ++frame;
-    loader->Continue();
+    loader->Continue(std::max(std::chrono::steady_clock::duration(kLoadingPerFrame) - loadedThisFrame,
+                              std::chrono::steady_clock::duration::zero()));
+    loadedThisFrame = {};
     const auto isIdle = [&](const Loose& each) { return frame - each.lastDrawn > kLooseIdleFrames; };
     for (const Loose& each : loose) {
         if (isIdle(each)) entries[each.sprite].levels[each.level] = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -56,7 +57,8 @@ public:
     /// What the pages were made for: from this level on, they hold every sprite.
     int FinestLevel() const { return finest; }
 
-    /// Begins to decode a standalone sprite on another thread, where the platform has threads.
+    /// Begins to decode a standalone sprite on another thread, or, where the platform has none, decodes it at
+    /// once: a frame ahead of its first draw, that frame does not wait for it.
     void Preload(const Sprite& sprite);
     /// Valid until the frame ends. Loads the sprite's level if need be.
     SpritePicture Picture(const Sprite& sprite, float texelsPerPixel);
@@ -114,6 +116,8 @@ private:
     std::vector<Loose> loose;
     std::vector<Preloaded> preloaded;
     std::int64_t frame = 0;
+    /// Spent in this frame on decoding and uploading what was drawn or preloaded.
+    std::chrono::steady_clock::duration loadedThisFrame{};
 };
 
 }  // namespace Engine

@@ -45,8 +45,8 @@ public:
     void DrawFrame();
 
     void AddDebugLine(const DebugLine& line);
-    /// Begins to decode a standalone sprite that is about to be shown, where the platform has threads, so
-    /// that its first frame does not wait as long for it.
+    /// Begins to decode a standalone sprite that is about to be shown, so that its first frame does not wait
+    /// as long for it: on another thread, or at once where the platform has none.
     void Preload(const Sprite& sprite);
     /// After the scene, for whatever belongs above all of it.
     Event<Painter&> onDrawOverlay;
