@@ -75,6 +75,22 @@ function loseAgainAt({ call, argument, count }) {
   };
 }
 
+/// In the page: the game's next draw call runs into a trap, as the program's own code would at an integer divided
+/// by zero. The trapping function is in a module of its own: a trap passes every C++ handler wherever it happens.
+function trapInNextDraw() {
+  // The module of one function, exported as `trap`, that holds only `unreachable`.
+  const kTrap = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 7, 8, 1, 4, 116, 114, 97, 112, 0, 0, 10, 5, 1,
+    3, 0, 0, 11];
+  const { trap } = new WebAssembly.Instance(new WebAssembly.Module(new Uint8Array(kTrap))).exports;
+  const gl = window.Module.canvas.getContext('webgl2');
+  const draw = gl.drawElements;
+  gl.drawElements = function (...args) {
+    gl.drawElements = draw;
+    draw.apply(this, args);
+    trap();
+  };
+}
+
 /// The moments at which a context that has just come back is lost again: as the first program links, as the
 /// atlas asks how large its pages may be, as its pictures go up, and as the first frame draws.
 const kLostAgain = [
@@ -246,6 +262,17 @@ describe('a lost WebGL context on a phone', { timeout: 15 * 60_000 }, () => {
         assert.equal(await fight.state(), 'running');
       }));
   }
+
+  // A lost context once led to an integer divided by zero; whatever traps, the game stops as for an exception.
+  test('a frame that traps stops the game as any error in a frame does', () =>
+    inFight(async (fight) => {
+      await fight.page.evaluate(trapInNextDraw);
+      const failed = await fight.game.waitFor(async () => (await fight.state()) === 'failed', 10_000);
+      assert.ok(failed, 'the page shows the failure');
+      assert.equal(await fight.cover(), 'The game has stopped: unreachable');
+      // In the game's log as any error, and nothing left uncaught on the page.
+      assert.deepEqual(fight.page.errors.splice(0), ['console: error: The game has stopped: unreachable']);
+    }));
 
   test('a context that stays lost while the game runs is told on the page until it comes back', () =>
     inFight(async (fight) => {

@@ -1,3 +1,4 @@
+#include <array>
 #include <exception>
 #include <string>
 
@@ -6,7 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/host/main_loop.h"
 
-extern "C" void web_host_show_error(const char* text);
+extern "C" {
+void web_host_show_error(const char* text);
+int web_main_loop_run_frame(int (*frame)(), char* reason, int size);
+}
 
 namespace Engine {
 namespace {
@@ -19,15 +23,24 @@ std::function<bool()>& Running() {
     return frame;
 }
 
-void RunFrame() {
+/// 1 while the game goes on, 0 once it has ended or stopped.
+int StepFrame() {
     try {
-        if (Running()()) return;
+        return Running()() ? 1 : 0;
     } catch (const std::exception& error) {
         ReportFatalError(error.what());
     } catch (...) {
         // Anything else would leave the last frame on the page, and the page would still say the game runs.
         ReportFatalError(kUnknownError);
     }
+    return 0;
+}
+
+void RunFrame() {
+    std::array<char, 256> reason{};
+    const int answer = web_main_loop_run_frame(&StepFrame, reason.data(), static_cast<int>(reason.size()));
+    if (answer == 1) return;
+    if (answer < 0) ReportFatalError(std::string("The game has stopped: ") + reason.data());
     emscripten_cancel_main_loop();
     Running() = nullptr;
 }
