@@ -245,20 +245,29 @@ function phoneRow(name, rounds, visit, limit) {
   return met;
 }
 
-/// The longest frame after the first of a new player's play into the first fight, in each round.
+/// The longest frames after the first of a new player's play into the first fight, in each round.
 async function frameRoundsAtDensity(browser, url, slowed) {
-  const longest = [];
+  const rounds = [];
   for (let round = 0; round < kRounds; ++round) {
-    longest.push(await longestFrameOfPlay(browser, url, { density: kPhoneFrameDensity, slowed, ms: kPhonePlayMs }));
+    rounds.push(await longestFrameOfPlay(browser, url, { density: kPhoneFrameDensity, slowed, ms: kPhonePlayMs }));
   }
-  return longest;
+  return rounds;
 }
 
-function frameRow(name, longest) {
-  const worst = Math.max(...longest);
-  const met = worst < kGoals.longestFrameMs;
-  const each = spreadOf(longest, (ms) => ms.toFixed(1));
-  console.log(`${name.padEnd(34)}longest ${worst.toFixed(1)} ms, rounds ${each} ms  under ${kGoals.longestFrameMs} ms  ${met ? 'met' : 'OVER'}`);
+/// The longest frame after the first over the rounds, against the goal, and beside it the longest that the
+/// page's thread held and that the GPU process's swap held, and the most of those that went to the game's own
+/// frame: a headless browser's swap waits for its software rasterizer, which shares the machine with everything
+/// else, and the page's thread also does the browser's own work.
+function frameRow(name, rounds) {
+  const worst = (key) => Math.max(...rounds.map((round) => round[key]));
+  const met = worst('longest') < kGoals.longestFrameMs;
+  const each = spreadOf(rounds.map((round) => round.longest), (ms) => ms.toFixed(1));
+  console.log(
+    `${name.padEnd(34)}longest ${worst('longest').toFixed(1)} ms, rounds ${each} ms; held by the page's thread ` +
+      `${worst('byPage').toFixed(1)} ms, by the GPU swap ${worst('byGpu').toFixed(1)} ms, ` +
+      `the game's own frame in them at most ${worst('ownWork').toFixed(1)} ms  ` +
+      `under ${kGoals.longestFrameMs} ms  ${met ? 'met' : 'OVER'}`,
+  );
   return met;
 }
 

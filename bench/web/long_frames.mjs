@@ -11,25 +11,11 @@ import { kPhone, launchBrowser } from '../../tests/web/lib/browser.mjs';
 import { siteFolder } from '../../tests/web/lib/folders.mjs';
 import { Game } from '../../tests/web/lib/game.mjs';
 import { serveFolder } from '../../tests/web/lib/static_server.mjs';
-import { navigationStart, onPageThread } from './trace_events.mjs';
+import { heldFrames, kFrameCategories } from './trace_events.mjs';
 import { watchedPage, watchFrameStarts } from './visits.mjs';
 
-const kCategories = [
-  'toplevel',
-  'devtools.timeline',
-  'blink.user_timing',
-  'loading',
-  'disabled-by-default-devtools.timeline',
-  'v8',
-  'v8.wasm',
-  'disabled-by-default-v8.gc',
-  'gpu',
-  'viz',
-];
 const kPlayMs = 20_000;
 const kListed = 12;
-/// Within a page's task, work at least this long is named.
-const kNamedMs = 2;
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -40,56 +26,16 @@ const density = option('--density', kPhone.deviceScaleFactor);
 const overMs = option('--over', 50);
 const output = process.argv.slice(2).find((argument) => argument.endsWith('.json'));
 
-/// Milliseconds of `events` within [from, to], in trace microseconds.
-function within(events, from, to) {
-  return events.reduce((sum, event) => {
-    const overlap = Math.min(event.ts + event.dur, to) - Math.max(event.ts, from);
-    return sum + Math.max(overlap, 0) / 1000;
-  }, 0);
-}
-
-/// The page's named work in [from, to]: each name's milliseconds, longest first.
-function namedWork(events, from, to) {
-  const totals = new Map();
-  for (const event of events) {
-    const ms = within([event], from, to);
-    if (ms >= kNamedMs) totals.set(event.name, (totals.get(event.name) ?? 0) + ms);
-  }
-  return [...totals].sort((a, b) => b[1] - a[1]).map(([name, ms]) => `${name} ${ms.toFixed(0)}`);
-}
-
 function report(trace, frameStarts) {
-  const events = trace.traceEvents;
-  const onPage = onPageThread(events);
-  const complete = events.filter((event) => event.ph === 'X' && event.dur);
-  const pageTasks = complete.filter((e) => onPage(e) && e.name === 'ThreadControllerImpl::RunTask');
-  const pageWork = complete.filter(
-    (e) => onPage(e) && /^(FunctionCall|FireAnimationFrame|wasm\.|v8\.wasm|MajorGC|MinorGC|V8\.GC)/.test(e.name),
-  );
-  const swaps = complete.filter((e) => e.name === 'SkiaOutputSurfaceImplOnGpu::SwapBuffers');
-  // The page's clock and the trace's: the first frame's start is the first animation frame fired after it.
-  const fired = complete.filter((e) => e.name === 'FireAnimationFrame' && onPage(e));
-  const origin = navigationStart(events) ?? fired[0].ts;
-
   const gaps = frameStarts.slice(1).map((start, i) => ({ from: frameStarts[i], ms: start - frameStarts[i] }));
   const sorted = gaps.map((gap) => gap.ms).sort((a, b) => a - b);
-  const long = gaps.filter((gap) => gap.ms > overMs);
+  const told = heldFrames(trace, frameStarts, overMs);
   console.log(
     `density ${density}: ${gaps.length} frames after the first, median ${sorted[sorted.length >> 1].toFixed(1)} ms, ` +
-      `longest ${sorted[sorted.length - 1].toFixed(1)} ms, ${long.length} over ${overMs} ms; ` +
+      `longest ${sorted[sorted.length - 1].toFixed(1)} ms, ${told.length} over ${overMs} ms; ` +
       `load average ${loadavg()[0].toFixed(1)}`,
   );
-  const told = long.map((gap) => {
-    const from = origin + gap.from * 1000;
-    const to = from + gap.ms * 1000;
-    return {
-      ...gap,
-      page: within(pageTasks, from, to),
-      swap: within(swaps, from, to),
-      work: namedWork(pageWork, from, to),
-    };
-  });
-  const byGpu = told.filter((frame) => frame.swap >= frame.page);
+  const byGpu = told.filter((frame) => frame.isGpu);
   console.log(
     `of those, ${byGpu.length} were held by the GPU process's swap and ${told.length - byGpu.length} by the page's thread`,
   );
@@ -97,7 +43,7 @@ function report(trace, frameStarts) {
   for (const frame of told.sort((a, b) => b.ms - a.ms).slice(0, kListed)) {
     const work = frame.work.length ? `; ${frame.work.join(', ')}` : '';
     console.log(
-      `  ${frame.ms.toFixed(1).padStart(6)} ms at ${frame.from.toFixed(0).padStart(6)}: page ${frame.page.toFixed(0)}, ` +
+      `  ${frame.ms.toFixed(1).padStart(6)} ms at ${frame.from.toFixed(0).padStart(6)}: page ${frame.page.toFixed(0)} (its animation frames ${frame.frame.toFixed(0)}), ` +
         `swap ${frame.swap.toFixed(0)}${work}`,
     );
   }
@@ -109,7 +55,7 @@ try {
   const context = await browser.createBrowserContext();
   const page = await watchedPage(context);
   await page.setViewport({ ...kPhone, deviceScaleFactor: density });
-  await page.tracing.start({ categories: kCategories });
+  await page.tracing.start({ categories: kFrameCategories });
   const game = await Game.prepare(page);
   await page.evaluateOnNewDocument(watchFrameStarts);
   await game.launch(server.url, 'Game');

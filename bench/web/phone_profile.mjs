@@ -6,6 +6,7 @@
 import { kSavePath, saveBytes, seed } from '../../tests/web/lib/save.mjs';
 import { openPhonePage } from '../../tests/web/lib/browser.mjs';
 import { Game } from '../../tests/web/lib/game.mjs';
+import { heldFrames, kFrameCategories } from './trace_events.mjs';
 import { longestFrame, visit, watchFrameStarts, watchedPage } from './visits.mjs';
 
 export const kPhoneProfile = {
@@ -64,8 +65,13 @@ export async function visitsOfOneBrowser(browser, url, isGame) {
   }
 }
 
+/// Frames shorter than this are not told apart by what held them.
+const kToldMs = 20;
+
 /// A new player's play into the first fight for `ms`, at `density` device pixels to a CSS pixel, slowed as
-/// the phone when `slowed`: the longest frame after the first, in milliseconds.
+/// the phone when `slowed`, traced: the longest frame after the first, the longest of those that the page's
+/// thread held and of those that the GPU process's swap held (0 where none was longer than 20 ms), and the
+/// most that the game's own frame took of any of them, in milliseconds.
 export async function longestFrameOfPlay(browser, url, { density, slowed, ms }) {
   const context = await browser.createBrowserContext();
   try {
@@ -74,11 +80,20 @@ export async function longestFrameOfPlay(browser, url, { density, slowed, ms }) 
     if (slowed) await page.emulateCPUThrottling(kPhoneProfile.cpuSlowdown);
     const game = await Game.prepare(page);
     await page.evaluateOnNewDocument(watchFrameStarts);
+    await page.tracing.start({ categories: kFrameCategories });
     await game.launch(url, 'Game');
     await game.followHand(ms);
-    const longest = longestFrame(await page.evaluate(() => window.__frameStarts));
+    const starts = await page.evaluate(() => window.__frameStarts);
+    const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
     if (page.errors.length) throw new Error(page.errors.join('\n'));
-    return longest;
+    const held = heldFrames(trace, starts, kToldMs);
+    const longestOf = (frames) => Math.max(0, ...frames.map((frame) => frame.ms));
+    return {
+      longest: longestFrame(starts),
+      byPage: longestOf(held.filter((frame) => !frame.isGpu)),
+      byGpu: longestOf(held.filter((frame) => frame.isGpu)),
+      ownWork: Math.max(0, ...held.map((frame) => frame.frame)),
+    };
   } finally {
     await context.close();
   }
