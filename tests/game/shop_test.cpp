@@ -207,13 +207,15 @@ TEST_F(ShopTest, BoostsAddUpAndThoseForOneHeroReachNoOther) {
                     popcorn.GetFloatValue("ProjectileExplosionRadiusMultiplier") / 100);
 }
 
-TEST_F(ShopTest, BoostTextsThatShowTogetherDoNotCoverEachOther) {
+TEST_F(ShopTest, BoostTextsShowOnPlatesAndThoseTogetherDoNotCoverEachOther) {
     for (const int column : {0, 2, 4}) app.Own("egg_1", {column, 0});
     std::vector<float> heights;
     float lineHeight = 0;
     for (const SceneObject* child : HeroManager::Require().Object().Children()) {
         if (!child->IsActive() || !child->Find<ValueIndicator>()) continue;
         const auto& text = *child->FindInChildren<Engine::TextRenderer>();
+        // White words over the cooks' white coats read only on their plate.
+        EXPECT_NE(text.plate, nullptr);
         heights.push_back(text.Object().Position().y);
         lineHeight = text.fontSize / 100 * text.Object().WorldScale().y;
     }

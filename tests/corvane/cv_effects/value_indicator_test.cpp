@@ -1,6 +1,7 @@
 #include "corvane/cv_effects/value_indicator.h"
 
 #include "corvane/near.h"
+#include "engine/render/sprite.h"
 #include "support/test_app.h"
 
 namespace Corvane {
@@ -24,12 +25,12 @@ protected:
         indicator->Set("12", {2, 3, 0}, 40, Color{1, 0, 0, 1});
     }
 
-    Testing::TestApp app{
-        "objects: [{name: Pooler, ObjectPooler: {PoolsCollection: [pools]}}]",
-        Types(),
-        {{"templates/number.yaml",
-          "{ValueIndicator: {textLabel: Text}, children: [{name: Text, scale: 2, TextRenderer: {}}]}"},
-         {"data/pools.yaml", "{type: ObjectPoolsSO, pools: [{poolBehaviour: number}]}"}}};
+    Testing::TestApp app{"objects: [{name: Pooler, ObjectPooler: {PoolsCollection: [pools]}}]",
+                         Types(),
+                         {{"templates/number.yaml",
+                           "{ValueIndicator: {textLabel: Text, plate: ui/pill},\n"
+                           " children: [{name: Text, scale: 2, TextRenderer: {}}]}"},
+                          {"data/pools.yaml", "{type: ObjectPoolsSO, pools: [{poolBehaviour: number}]}"}}};
     ValueIndicator* indicator = nullptr;
     Engine::TextRenderer* text = nullptr;
 };
@@ -52,6 +53,23 @@ TEST_F(ValueIndicators, RiseThenFadeAndComeBackAsNew) {
     EXPECT_EQ(text->font, ownFont);
     EXPECT_THAT(text->Object().LocalScale(), IsNear(2, 2));
     EXPECT_EQ(text->color, Engine::kWhite);
+}
+
+// The plate is the template's, and only for the take that asks for it: a plain text of the pool never shows
+// it, even right after a use with one.
+TEST_F(ValueIndicators, APlateShowsUntilTheTextIsGivenBack) {
+    EXPECT_EQ(text->plate, nullptr);
+    indicator->ShowPlate();
+    ASSERT_NE(text->plate, nullptr);
+    EXPECT_EQ(text->plate->Name(), "pill");
+    indicator->MoveUpWithFade(1, 0.5F);
+    app.Step(8);
+    EXPECT_NE(text->plate, nullptr);
+    app.Step(8);
+    ASSERT_TRUE(indicator->IsInPool());
+
+    ValueIndicator::GetFromPool()->Set("3", {}, 40);
+    EXPECT_EQ(text->plate, nullptr);
 }
 
 TEST_F(ValueIndicators, GrowAndShrinkBack) {
