@@ -10,17 +10,20 @@ import { servedSite } from './lib/site.mjs';
 const kListenMs = 10_000;
 /// As many as the stream holds at once.
 const kStreamBuffers = 6;
+/// The length of each of the stream's pieces, which tells them from the sounds' buffers. Were the stream's
+/// pieces of another length, none would be seen, and too few pieces would be counted.
 const kPieceSeconds = 0.25;
 
 const site = servedSite();
 
 /// Runs in the page before its scripts: notes each stream piece as it is scheduled to play, with the buffer
-/// that holds it and a digest of its samples, and counts the buffers of a piece's length that are made.
-function watchPieces() {
+/// that holds it and a digest of its samples, and counts the buffers of a piece's length, `pieceSeconds`, that
+/// are made.
+function watchPieces(pieceSeconds) {
   const pieces = [];
   const made = new Set();
   window.__pieces = { pieces, made };
-  const isPiece = (buffer) => buffer && buffer.length === Math.round(0.25 * buffer.sampleRate);
+  const isPiece = (buffer) => buffer && buffer.length === Math.round(pieceSeconds * buffer.sampleRate);
   const digest = (buffer) => {
     let sum = 0;
     for (let channel = 0; channel < buffer.numberOfChannels; ++channel) {
@@ -48,10 +51,9 @@ function watchPieces() {
 }
 
 test('the music streams through the same few buffers, each refilled with the next of the tune', async () => {
-  assert.equal(kPieceSeconds, 0.25, "the page's watch takes a piece to be a quarter of a second");
   const page = await openPhonePage(site.browser);
   const game = await Game.prepare(page);
-  await page.evaluateOnNewDocument(watchPieces);
+  await page.evaluateOnNewDocument(watchPieces, kPieceSeconds);
   await game.launch(site.server.url, 'Game');
   // A key counts as the player's own touch, which lets the page make sound, and means nothing to the game.
   await page.keyboard.press('Shift');
@@ -61,7 +63,7 @@ test('the music streams through the same few buffers, each refilled with the nex
     made: window.__pieces.made.size,
   }));
 
-  assert.ok(pieces.length >= 3 * kStreamBuffers, `${pieces.length} pieces played`);
+  assert.ok(pieces.length >= 3 * kStreamBuffers, `${pieces.length} pieces of ${kPieceSeconds} s played`);
   assert.ok(made <= kStreamBuffers, `${made} buffers made for ${pieces.length} pieces`);
   assert.ok(new Set(pieces.map((piece) => piece.buffer)).size <= kStreamBuffers);
   // A buffer that was played again without its refill would repeat its piece.
