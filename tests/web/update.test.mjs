@@ -67,72 +67,93 @@ function partsInUse(page) {
 
 const partsOf = (files) => ({ asked: [files.program, files.package, files.script].sort(), named: files.program });
 
-describe('an update under a long-caching host', { timeout: 10 * 60_000 }, () => {
+/// The steps of an update, in order, each of which a case takes before what it asserts: a player's first
+/// launch, which keeps the build for offline play; a new build published, and the launch that finds it ready;
+/// the launch after that one.
+const kSteps = {
+  async firstLaunch({ page, game, server }) {
+    await page.goto(server.url);
+    await launched(page, game);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: kLaunchMs });
+  },
+  async launchOncePublished({ page, game, served }, next) {
+    publish(next.site, served);
+    await page.reload();
+    await launched(page, game);
+    const noticed = (text) => document.getElementById('notice').textContent === text;
+    await page.waitForFunction(noticed, { timeout: kNoticeMs }, kNewVersion).catch(() => {
+      assert.fail(`the page did not say "${kNewVersion}" within ${kNoticeMs / 1000} s`);
+    });
+  },
+  async launchAfterThat({ page, game }) {
+    await page.reload();
+    await launched(page, game);
+  },
+};
+
+/// The game shows a scene, and the page then says that it runs, once the first frame is on the screen.
+async function launched(page, game) {
+  await game.waitForLaunch();
+  await page.waitForFunction(() => document.body.dataset.state !== 'loading', { timeout: kLaunchMs });
+  assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
+}
+
+describe('an update under a long-caching host', { timeout: 15 * 60_000 }, () => {
   let folder;
-  let served;
-  let server;
-  let browser;
-  let page;
-  let game;
   let next;
   const current = builtFiles();
 
-  const launched = async () => {
-    await game.waitForLaunch();
-    assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
-  };
-
-  before(async () => {
+  before(() => {
     mkdirSync(outputFolder, { recursive: true });
     folder = mkdtempSync(join(tmpdir(), 'dumbwaiter-update-'));
-    served = join(folder, 'served');
-    publish(siteFolder, served);
     next = writeNextBuild(join(folder, 'next'));
-    server = await serveFolder(served, { cacheControl: kLongCaching });
-    browser = await launchBrowser();
-    page = await openPhonePage(browser);
-    game = await Game.prepare(page);
   });
 
-  after(async () => {
-    await browser?.close();
-    await server?.close();
+  after(() => {
     if (folder) rmSync(folder, { recursive: true, force: true });
   });
 
-  test('the first launch keeps the build for offline play', async () => {
-    await page.goto(server.url);
-    await launched();
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: kLaunchMs });
-    assert.deepEqual(await partsInUse(page), partsOf(current));
-  });
+  /// A player of this build, on a host and in a browser of their own, after the `steps` named; the page logs no
+  /// error meanwhile.
+  const asPlayer = async (steps, use) => {
+    const served = mkdtempSync(join(folder, 'served-'));
+    publish(siteFolder, served);
+    const server = await serveFolder(served, { cacheControl: kLongCaching });
+    const browser = await launchBrowser();
+    try {
+      const page = await openPhonePage(browser);
+      const player = { page, game: await Game.prepare(page), server, served };
+      for (const step of steps) await kSteps[step](player, next);
+      await use(player);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+  };
 
-  test('once a new build is published, the next launch says that it is ready and is all of the old', async () => {
-    publish(next.site, served);
-    await page.reload();
-    await launched();
-    const noticed = (text) => document.getElementById('notice').textContent === text;
-    await page.waitForFunction(noticed, { timeout: kNoticeMs }, kNewVersion);
-    await page.screenshot({ path: join(outputFolder, 'new-version.png') });
-    assert.deepEqual(await partsInUse(page), partsOf(current));
-  });
+  test('the first launch keeps the build for offline play', () =>
+    asPlayer(['firstLaunch'], async ({ page }) => {
+      assert.deepEqual(await partsInUse(page), partsOf(current));
+    }));
 
-  test('the launch after it is all of the new build', async () => {
-    await page.reload();
-    await launched();
-    assert.deepEqual(await partsInUse(page), partsOf(next.files));
-    assert.equal(await page.evaluate(() => document.getElementById('notice').hidden), true);
-  });
+  test('once a new build is published, the next launch says that it is ready and is all of the old', () =>
+    asPlayer(['firstLaunch', 'launchOncePublished'], async ({ page }) => {
+      await page.screenshot({ path: join(outputFolder, 'new-version.png') });
+      assert.deepEqual(await partsInUse(page), partsOf(current));
+    }));
 
-  test('the new build plays offline', async () => {
-    await page.setOfflineMode(true);
-    await page.reload();
-    await launched();
-    assert.deepEqual(await partsInUse(page), partsOf(next.files));
-    await page.setOfflineMode(false);
-  });
+  test('the launch after it is all of the new build', () =>
+    asPlayer(['firstLaunch', 'launchOncePublished', 'launchAfterThat'], async ({ page }) => {
+      assert.deepEqual(await partsInUse(page), partsOf(next.files));
+      assert.equal(await page.evaluate(() => document.getElementById('notice').hidden), true);
+    }));
 
-  test('the page logged no error', () => {
-    assert.deepEqual(page.errors, []);
-  });
+  test('the new build plays offline', () =>
+    asPlayer(['firstLaunch', 'launchOncePublished', 'launchAfterThat'], async ({ page, game }) => {
+      await page.setOfflineMode(true);
+      await page.reload();
+      await launched(page, game);
+      assert.deepEqual(await partsInUse(page), partsOf(next.files));
+    }));
 });
