@@ -51,11 +51,11 @@ add_custom_command(OUTPUT ${web_site}/dosis.otf COMMAND ${CMAKE_COMMAND} -E copy
 
 # The parts named by their contents, the page and the service worker follow the program.
 set(site_script ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake)
+# The page's loader is written with a sentence of the host's.
 set(host_header ${CMAKE_SOURCE_DIR}/src/engine/host/host.h)
 add_custom_command(OUTPUT ${web_site}/index.html ${web_site}/sw.js ${web_names}
     COMMAND ${CMAKE_COMMAND} -DSOURCES=${web_sources} -DPARTS=${CMAKE_BINARY_DIR} -DSITE=${web_site}
-            -DPACKAGE_FILES=${package_files} "-DSTATIC_FILES=${static_files}" -DNAMES=${web_names}
-            -DHOST_HEADER=${host_header} -P ${site_script}
+            -DPACKAGE_FILES=${package_files} "-DSTATIC_FILES=${static_files}" -DNAMES=${web_names} -P ${site_script}
     DEPENDS dumbwaiter ${package} ${static_files} ${web_sources}/index.html.in ${web_sources}/loader.js ${host_header}
             ${web_sources}/sw.js.in ${site_script}
     COMMENT "Page and service worker" VERBATIM)

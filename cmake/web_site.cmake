@@ -3,8 +3,7 @@
 # with another build's files. The page holds the loader with those names and the sizes of the files that it
 # downloads; the service worker lists every file and names its cache after their contents, so that a new build
 # replaces what a browser has kept. STATIC_FILES are the site's other files; PACKAGE_FILES, where each of the
-# game's files lies in its package; HOST_HEADER, the engine's host.h. NAMES, outside the site, gets the parts' names
-# for the tests and benchmarks.
+# game's files lies in its package. NAMES, outside the site, gets the parts' names for the tests and benchmarks.
 
 # Sets `variable` to the part's name in the site.
 function(copy_named_by_contents part variable)
@@ -30,10 +29,11 @@ file(SIZE ${SITE}/${PACKAGE_FILE} PACKAGE_BYTES)
 file(READ ${PACKAGE_FILES} package)
 string(JSON PACKAGE_FILES GET "${package}" files)
 # The program's sentence for drawing that cannot go on, which the loader says of a loss before the program runs.
-file(STRINGS ${HOST_HEADER} line REGEX "kDrawingStopped = \"")
+set(host_header ${SOURCES}/../src/engine/host/host.h)
+file(STRINGS ${host_header} line REGEX "kDrawingStopped = \"")
 string(REGEX MATCH "\"(.+)\"" found "${line}")
 if(NOT CMAKE_MATCH_1)
-    message(FATAL_ERROR "${HOST_HEADER} holds no kDrawingStopped")
+    message(FATAL_ERROR "${host_header} holds no kDrawingStopped")
 endif()
 set(DRAWING_STOPPED "${CMAKE_MATCH_1}")
 file(READ ${SOURCES}/loader.js LOADER)
