@@ -39,7 +39,6 @@ function writeNextBuild(folder) {
     `-DPACKAGE_FILES=${join(partsFolder, 'dumbwaiter.data.js.metadata')}`,
     `-DSTATIC_FILES=${staticFiles.join(';')}`,
     `-DNAMES=${names}`,
-    `-DHOST_HEADER=${join(projectFolder, 'src/engine/host/host.h')}`,
     '-P',
     join(projectFolder, 'cmake/web_site.cmake'),
   ]);
