@@ -1,4 +1,4 @@
-// The page's side of the web host: the page's canvas and context, measures, wake lock, sound, rumble, the
+// The page's side of the web host: the page's canvas and context, measures, wake lock, rumble, the
 // place of the page's own messages, and the cover that asks for a phone held sideways to be turned. The page hands over its canvas as `Module.canvas`; the program's calls name it
 // `!canvas` (web_canvas.h).
 mergeInto(LibraryManager.library, {
@@ -11,7 +11,6 @@ mergeInto(LibraryManager.library, {
     noticeArea: '',
     isSideways: false,
     hasListenedForResize: false,
-    hasBeenTouched: false,
     wantsAwake: false,
     wakeLock: null,
     isAskingForWakeLock: false,
@@ -33,21 +32,6 @@ mergeInto(LibraryManager.library, {
 
     onVisibilityChange: function(callback) {
       document.addEventListener('visibilitychange', callback);
-    },
-
-    eachSoundContext: function(action) {
-      if (typeof AL === 'undefined') return;
-      for (var id in AL.contexts) {
-        var audio = AL.contexts[id].audioCtx;
-        if (audio && audio.state !== 'closed') audio[action]().catch(function() {});
-      }
-    },
-
-    // Sound plays once the player has touched the page, while it is shown and the phone is upright.
-    resumeSound: function() {
-      if (WebHost.hasBeenTouched && document.visibilityState === 'visible' && !WebHost.isSideways) {
-        WebHost.eachSoundContext('resume');
-      }
     },
 
     // A page that has stopped for good, or that another tab's game has taken over, stays as it is.
@@ -157,20 +141,20 @@ mergeInto(LibraryManager.library, {
 
   // The cover is shown, the sound paused and the frames stopped after this one; once the phone is upright
   // again the cover goes and the sound comes back.
-  web_host_show_sideways__deps: ['$WebHost', 'emscripten_pause_main_loop', 'emscripten_resume_main_loop'],
+  web_host_show_sideways__deps: ['$WebHost', '$WebTab', 'emscripten_pause_main_loop', 'emscripten_resume_main_loop'],
   web_host_show_sideways: function(isSideways) {
     var cover = document.getElementById('upright');
     if (!isSideways) {
       if (!WebHost.isSideways) return;
       WebHost.isSideways = false;
       if (cover) cover.hidden = true;
-      WebHost.resumeSound();
+      WebTab.holdSound('sideways', false);
       return;
     }
     if (!WebHost.isSideways) {
       WebHost.isSideways = true;
       if (cover) cover.hidden = false;
-      WebHost.eachSoundContext('suspend');
+      WebTab.holdSound('sideways', true);
       if (!WebHost.hasListenedForResize) window.addEventListener('resize', WebHost.lookAgainOnResize);
       WebHost.hasListenedForResize = true;
     }
@@ -199,19 +183,10 @@ mergeInto(LibraryManager.library, {
     WebHost.updateWakeLock();
   },
 
-  // Sound waits for the player's first touch, as browsers require, and pauses while the page is hidden.
-  web_host_start_sound_on_gesture__deps: ['$WebHost', '$AL'],
+  // The tab runs the sound (web_tab.js).
+  web_host_start_sound_on_gesture__deps: ['$WebTab'],
   web_host_start_sound_on_gesture: function() {
-    // The events that count as the player's own; a touch starting does not.
-    ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function(name) {
-      document.addEventListener(name, function() {
-        WebHost.hasBeenTouched = true;
-        WebHost.resumeSound();
-      }, true);
-    });
-    WebHost.onVisibilityChange(function() {
-      if (document.visibilityState === 'visible') WebHost.resumeSound(); else WebHost.eachSoundContext('suspend');
-    });
+    WebTab.startSound();
   },
 
   web_host_vibrate: function(milliseconds) {

@@ -1,10 +1,10 @@
 // Keeps the save folder in the browser's IndexedDB, one record a file. Before the program starts its records are
 // read into the file system in memory, where the program works; after each change the changed files are written
 // back whole, in one IndexedDB transaction, so that a page closed at any moment leaves the stored save as it was
-// before or after the change. One tab at a time holds the save, through the Web Locks API. What happens to the
-// save is told to the program (web_save_disk.cpp) and, when the progress is not kept, to the player in one line.
+// before or after the change. Which tab plays is the tab's concern (web_tab.js). What happens to the save is
+// told to the program (web_save_disk.cpp) and, when the progress is not kept, to the player in one line.
 mergeInto(LibraryManager.library, {
-  $WebSaveDisk__deps: ['$FS', 'emscripten_pause_main_loop', '$AL'],
+  $WebSaveDisk__deps: ['$FS', '$WebTab'],
   $WebSaveDisk__postset: 'WebSaveDisk.start();',
   $WebSaveDisk: {
     // The one place that names the folder: the program asks for it (web_folders.cpp). The database has its name,
@@ -13,9 +13,6 @@ mergeInto(LibraryManager.library, {
     folder: '/save',
     version: 21,
     storeName: 'FILE_DATA',
-    lockName: 'dumbwaiter-save',
-    // Set in the tab's own session storage by "Play here", for the reload that follows.
-    takeOverKey: 'dumbwaiter-take-over',
     launchReads: 3,
     launchRetryMs: 300,
     retryMs: 2000,
@@ -26,13 +23,20 @@ mergeInto(LibraryManager.library, {
       notKept: "Progress can't be kept in this browser",
       full: "Storage is full: progress isn't being saved",
       setAside: 'A damaged save was set aside and a new one started',
-      elsewhere: 'Dumbwaiter is open in another tab',
-      playHere: 'Play here',
     },
 
-    // 'reading' until the program starts; then 'lasting', 'full' or 'failing' while the tab writes, 'unread' when
-    // what is stored could not be read, 'none' without storage, 'elsewhere' once another tab has the save.
-    state: 'reading',
+    // How the storage answers: each condition's durability is one of SaveDisk::Durability's names (save_disk.h),
+    // and its line is the player's. Writes go on while it `writes`.
+    conditions: {
+      lasting: {durability: 'lasting', writes: true},
+      full: {durability: 'failing', writes: true, line: 'full'},
+      failing: {durability: 'failing', writes: true, line: 'notKept'},
+      // What is stored could not be read, and is left as it was.
+      unread: {durability: 'not lasting', line: 'notKept'},
+      none: {durability: 'not lasting', line: 'notKept'},
+    },
+    // None until the launch's read has answered.
+    condition: null,
     opening: null,
     // Every file of the folder that the program has kept, and those that wait to be written.
     files: {},
@@ -49,7 +53,8 @@ mergeInto(LibraryManager.library, {
       // The tab takes the save and reads it as the script runs, while the game's files download; the records
       // go into the file system once the runtime starts. The connection opens meanwhile.
       WebSaveDisk.open().catch(function() {});
-      WebSaveDisk.launchRead = WebSaveDisk.holdLock().then(WebSaveDisk.readAtLaunch);
+      WebSaveDisk.launchRead = WebTab.hold().then(WebSaveDisk.readAtLaunch);
+      WebTab.onLeave(WebSaveDisk.stop);
       addOnPreRun(WebSaveDisk.load);
     },
 
@@ -59,10 +64,10 @@ mergeInto(LibraryManager.library, {
       WebSaveDisk.launchRead.then(function(records) {
         if (records) {
           WebSaveDisk.restore(records);
-          WebSaveDisk.setState('lasting');
+          WebSaveDisk.setCondition('lasting');
         }
         // A tab that lost the save meanwhile does not start.
-        if (WebSaveDisk.state !== 'elsewhere') removeRunDependency('save');
+        if (!WebTab.hasLeft) removeRunDependency('save');
       });
     },
 
@@ -165,14 +170,14 @@ mergeInto(LibraryManager.library, {
     readAtLaunch: function() {
       if (!WebSaveDisk.hasStorage()) {
         console.warn('This browser has no storage for the progress: it lasts until the page closes');
-        WebSaveDisk.setState('none');
+        WebSaveDisk.setCondition('none');
         return Promise.resolve(null);
       }
       function attempt(left) {
         return WebSaveDisk.readRecords().then(null, function(error) {
           if (left > 1) return WebSaveDisk.wait(WebSaveDisk.launchRetryMs).then(function() { return attempt(left - 1); });
           console.warn('The saved progress cannot be read from this browser\'s storage:', error);
-          WebSaveDisk.setState('unread');
+          WebSaveDisk.setCondition('unread');
           WebSaveDisk.retryLater(WebSaveDisk.readLater);
         });
       }
@@ -183,15 +188,15 @@ mergeInto(LibraryManager.library, {
     // unread: the next launch plays that one.
     readLater: function() {
       WebSaveDisk.readRecords().then(function(records) {
-        if (WebSaveDisk.state !== 'unread') return;
+        if (WebSaveDisk.condition !== 'unread') return;
         if (records.some(function(entry) { return WebSaveDisk.isOurs(entry[0]) && entry[1] && entry[1].contents; })) {
           console.warn('The stored progress can be read again; it is played at the next launch');
           return;
         }
-        WebSaveDisk.setState('lasting');
+        WebSaveDisk.setCondition('lasting');
         WebSaveDisk.writeAll();
       }, function() {
-        if (WebSaveDisk.state === 'unread') WebSaveDisk.retryLater(WebSaveDisk.readLater);
+        if (WebSaveDisk.condition === 'unread') WebSaveDisk.retryLater(WebSaveDisk.readLater);
       });
     },
 
@@ -204,11 +209,12 @@ mergeInto(LibraryManager.library, {
     },
 
     isWriting: function() {
-      return ['lasting', 'full', 'failing'].indexOf(WebSaveDisk.state) >= 0;
+      var condition = WebSaveDisk.conditions[WebSaveDisk.condition];
+      return !WebTab.hasLeft && !!condition && !!condition.writes;
     },
 
     keep: function(path) {
-      if (!WebSaveDisk.isOurs(path) || WebSaveDisk.state === 'elsewhere') return;
+      if (!WebSaveDisk.isOurs(path) || WebTab.hasLeft) return;
       WebSaveDisk.files[path] = true;
       WebSaveDisk.pending[path] = true;
       WebSaveDisk.write();
@@ -259,7 +265,7 @@ mergeInto(LibraryManager.library, {
       WebSaveDisk.writing = null;
       if (!WebSaveDisk.isWriting()) return;
       if (!error) {
-        WebSaveDisk.setState('lasting');
+        WebSaveDisk.setCondition('lasting');
         WebSaveDisk.askToLast();
         WebSaveDisk.write();
         return;
@@ -267,10 +273,18 @@ mergeInto(LibraryManager.library, {
       // A new connection lets a lifted quota take effect, and replaces one that the browser has broken.
       WebSaveDisk.drop(WebSaveDisk.opening);
       var isFull = error.name === 'QuotaExceededError';
-      if (WebSaveDisk.state === 'lasting') console.warn('The progress cannot be kept in this browser\'s storage:', error);
-      WebSaveDisk.setState(isFull ? 'full' : 'failing');
+      if (WebSaveDisk.condition === 'lasting') console.warn('The progress cannot be kept in this browser\'s storage:', error);
+      WebSaveDisk.setCondition(isFull ? 'full' : 'failing');
       for (var path in WebSaveDisk.files) WebSaveDisk.pending[path] = true;
       WebSaveDisk.retryLater(WebSaveDisk.write);
+    },
+
+    // Another tab has the save now: this one writes nothing more, and its lines go with the game.
+    stop: function() {
+      WebSaveDisk.pending = {};
+      clearTimeout(WebSaveDisk.retryTimer);
+      WebSaveDisk.notice('save', null);
+      WebSaveDisk.notice('save-aside', null);
     },
 
     // Asked once the player has played, so that the browser does not clear the save to make room.
@@ -282,11 +296,11 @@ mergeInto(LibraryManager.library, {
       navigator.storage.persist().catch(function() {});
     },
 
-    setState: function(state) {
-      if (WebSaveDisk.state === 'elsewhere') return;
-      WebSaveDisk.state = state;
-      var text = {none: 'notKept', unread: 'notKept', failing: 'notKept', full: 'full'}[state];
-      WebSaveDisk.notice('save', text ? WebSaveDisk.texts[text] : null);
+    setCondition: function(condition) {
+      if (WebTab.hasLeft) return;
+      WebSaveDisk.condition = condition;
+      var line = WebSaveDisk.conditions[condition].line;
+      WebSaveDisk.notice('save', line ? WebSaveDisk.texts[line] : null);
     },
 
     setAside: function(path) {
@@ -302,81 +316,9 @@ mergeInto(LibraryManager.library, {
       if (text) notice.show(key, text); else notice.hide(key);
     },
 
-    // Resolves once the tab holds the save. A tab that finds it held asks the player first; one that the player
-    // sent here with "Play here" takes it over at once.
-    holdLock: function() {
-      // A page without the cover, such as a benchmark's, plays whatever other tabs do.
-      if (!navigator.locks || !Module['cover']) return Promise.resolve();
-      var takesOver = false;
-      try {
-        takesOver = sessionStorage.getItem(WebSaveDisk.takeOverKey) === '1';
-        sessionStorage.removeItem(WebSaveDisk.takeOverKey);
-      } catch (error) {
-      }
-      return WebSaveDisk.requestLock(takesOver).then(function(isHeld) {
-        if (isHeld) return;
-        return new Promise(function(resolve) {
-          WebSaveDisk.showElsewhere(function() {
-            Module['cover'].hide();
-            WebSaveDisk.requestLock(true).then(resolve);
-          });
-        });
-      });
-    },
-
-    // Resolves whether the lock is held; it is held for the page's life, unless another tab takes it.
-    requestLock: function(steal) {
-      return new Promise(function(resolve) {
-        var isGranted = false;
-        navigator.locks.request(WebSaveDisk.lockName, steal ? {steal: true} : {ifAvailable: true}, function(lock) {
-          isGranted = !!lock;
-          resolve(isGranted);
-          if (lock) return new Promise(function() {});
-        }).catch(function(error) {
-          // Taken by another tab; a browser that refuses the lock altogether lets the tab play without it.
-          if (isGranted) WebSaveDisk.leave(); else resolve(true);
-        });
-      });
-    },
-
-    // Another tab has the save now: this one stops where it is and writes nothing more.
-    leave: function() {
-      WebSaveDisk.state = 'elsewhere';
-      WebSaveDisk.pending = {};
-      clearTimeout(WebSaveDisk.retryTimer);
-      WebSaveDisk.notice('save', null);
-      WebSaveDisk.notice('save-aside', null);
-      _emscripten_pause_main_loop();
-      for (var id in AL.contexts) {
-        var audio = AL.contexts[id].audioCtx;
-        if (audio && audio.state !== 'closed') audio.close().catch(function() {});
-      }
-      WebSaveDisk.showElsewhere(function() {
-        // The save as the other tab left it is read by the page anew.
-        try {
-          sessionStorage.setItem(WebSaveDisk.takeOverKey, '1');
-        } catch (error) {
-        }
-        location.reload();
-      });
-    },
-
-    // The page's cover, over the game or the loading bar, with the page's state `elsewhere`.
-    showElsewhere: function(onPlayHere) {
-      var isPressed = false;
-      Module['cover'].show('elsewhere', WebSaveDisk.texts.elsewhere, {
-        label: WebSaveDisk.texts.playHere,
-        press: function() {
-          if (!isPressed) onPlayHere();
-          isPressed = true;
-        },
-      });
-    },
-
-    // One of SaveDisk::Durability's names (save_disk.h).
     durability: function() {
-      if (WebSaveDisk.state === 'lasting') return 'lasting';
-      return WebSaveDisk.state === 'full' || WebSaveDisk.state === 'failing' ? 'failing' : 'not lasting';
+      var condition = WebSaveDisk.conditions[WebSaveDisk.condition];
+      return condition && !WebTab.hasLeft ? condition.durability : 'not lasting';
     },
   },
 
