@@ -1,5 +1,6 @@
 // The save in a phone's browser when the browser's storage lets it down: reads and writes that fail, a full
-// disk, a second tab, site data cleared while playing, no storage at all, and saves that are not the game's.
+// disk, a database that does not answer, a second tab, site data cleared, no storage at all, and saves that
+// are not the game's or hold what it cannot use.
 // Each case starts from a save seeded in a fresh profile, and checks what the player sees and what is stored.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -57,8 +58,13 @@ async function openGame(browser, files) {
   return { page, game };
 }
 
-async function until(game, condition, what, ms = kRetryMs) {
-  assert.ok(await game.waitFor(condition, ms), what);
+/// Polls `condition` by the clock, as a hidden tab draws no frames; fails with `what` when `ms` pass first.
+async function until(condition, what, ms = kRetryMs) {
+  const deadline = Date.now() + ms;
+  while (!(await condition())) {
+    assert.ok(Date.now() < deadline, what);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 function screenshot(page, name) {
@@ -156,21 +162,54 @@ test('a full storage: the line says so, and saving resumes once there is room', 
     await new Promise((resolve) => setTimeout(resolve, 3000));
     await game.launch(server.url, 'Home');
     let commits = 0;
-    await until(game, async () => (await askSave(page, 'SoftCurrency', ++commits)).save === 'failing', 'a write failed');
-    await until(game, async () => (await noticeText(page)) === kFull, 'the line says the storage is full');
+    await until(async () => (await askSave(page, 'SoftCurrency', ++commits)).save === 'failing', 'a write failed');
+    await until(async () => (await noticeText(page)) === kFull, 'the line says the storage is full');
     await screenshot(page, 'full');
     await assertLineClearOfTopBar(page, game, 'full');
     await askSave(page, 'SoftCurrency', 500);
     assert.notEqual((await storedValues(page)).SoftCurrency, 500, 'nothing was written meanwhile');
 
     await devtools.send('Storage.overrideQuotaForOrigin', { origin });
-    await until(game, async () => (await askSave(page, 'SoftCurrency')).save === 'lasting', 'the writes resumed');
+    await until(async () => (await askSave(page, 'SoftCurrency')).save === 'lasting', 'the writes resumed');
     assert.equal(await noticeText(page), '');
     assert.equal((await storedValues(page)).SoftCurrency, 500);
     await askSave(page, 'SoftCurrency', 501);
     await game.launch(server.url, 'Home');
     assert.equal((await askSave(page, 'SoftCurrency')).value, 501);
   }));
+
+/// Presses the cover's button as a finger would.
+async function pressCoverButton(page) {
+  const box = await page.$eval('#cover-button', (button) => {
+    const { x, y, width, height } = button.getBoundingClientRect();
+    return [x + width / 2, y + height / 2];
+  });
+  await page.touch.press(0, ...box);
+  await page.touch.release(0);
+}
+
+/// Another tab of the game's site, with the game's database open at `version` as `window.__db`; the connection
+/// ignores other tabs' requests to close it.
+async function inAnotherTab(browser, version) {
+  const page = await browser.newPage();
+  await page.goto(new URL('another-tab', server.url).href);
+  await page.evaluate(
+    (version, use) =>
+      new Promise((resolve, reject) => {
+        const request = indexedDB.open('/save', version);
+        request.onupgradeneeded = () => {
+          if (!request.result.objectStoreNames.contains('FILE_DATA')) request.result.createObjectStore('FILE_DATA');
+        };
+        request.onsuccess = () => {
+          window.__db = request.result;
+          resolve();
+        };
+        request.onerror = () => reject(request.error);
+      }),
+    version,
+  );
+  return page;
+}
 
 test('a second tab asks first, and "Play here" takes the save over with the first tab\'s progress', () =>
   withBrowser(async (browser) => {
@@ -186,17 +225,9 @@ test('a second tab asks first, and "Play here" takes the save over with the firs
     // Made after the second tab opened, so it must be read when the tab takes over.
     await askSave(first.page, 'SoftCurrency', 222);
 
-    const playHere = async (page) => {
-      const box = await page.$eval('#cover-button', (button) => {
-        const { x, y, width, height } = button.getBoundingClientRect();
-        return [x + width / 2, y + height / 2];
-      });
-      await page.touch.press(0, ...box);
-      await page.touch.release(0);
-    };
     await second.page.bringToFront();
-    await playHere(second.page);
-    await until(second.game, async () => (await second.game.ask()).scene === 'Home', 'the second tab started', kLaunchMs);
+    await pressCoverButton(second.page);
+    await until(async () => (await second.game.ask()).scene === 'Home', 'the second tab started', kLaunchMs);
     assert.equal((await askSave(second.page, 'SoftCurrency')).value, 222);
     await first.page.waitForSelector('#cover:not([hidden])', { timeout: kRetryMs });
     assert.equal(await first.page.evaluate(() => document.body.dataset.state), 'elsewhere');
@@ -210,25 +241,135 @@ test('a second tab asks first, and "Play here" takes the save over with the firs
 
     await first.page.bringToFront();
     // The first tab has stopped where it was, so it takes the save back through a reload.
-    await Promise.all([first.page.waitForNavigation(), playHere(first.page)]);
-    await until(first.game, async () => (await first.game.ask()).scene === 'Home', 'the first tab took it back', kLaunchMs);
+    await Promise.all([first.page.waitForNavigation(), pressCoverButton(first.page)]);
+    await until(async () => (await first.game.ask()).scene === 'Home', 'the first tab took it back', kLaunchMs);
     assert.equal((await askSave(first.page, 'SoftCurrency')).value, 333);
     await second.page.waitForSelector('#cover:not([hidden])', { timeout: kRetryMs });
     assert.equal(await second.page.evaluate(() => document.body.dataset.state), 'elsewhere');
   }));
 
-test('site data cleared while playing: the game writes its state again, and a reload keeps what came after', () =>
+describe('site data cleared', () => {
+  for (const { moment, idleMs } of [
+    { moment: 'right after a commit', idleMs: null },
+    { moment: 'while the game sits idle', idleMs: 5000 },
+  ]) {
+    test(`${moment}: the game writes its state again, and a reload keeps what came after`, () =>
+      withBrowser(async (browser) => {
+        const { page, game } = await openGame(browser, { [kSavePath]: saveBytes(kPlayed) });
+        await game.launch(server.url, 'Home');
+        await askSave(page, 'SoftCurrency', 500);
+        if (idleMs !== null) {
+          await until(async () => (await storedValues(page))?.SoftCurrency === 500, 'the commit is stored');
+          await new Promise((resolve) => setTimeout(resolve, idleMs));
+        }
+        const devtools = await page.createCDPSession();
+        await devtools.send('Storage.clearDataForOrigin', { origin, storageTypes: 'indexeddb' });
+        await until(async () => (await storedValues(page).catch(() => null))?.SoftCurrency === 500,
+          'the state before the clearing is stored again');
+        assert.equal((await askSave(page, 'SoftCurrency')).save, 'lasting');
+        assert.equal(await noticeText(page), '');
+        await askSave(page, 'SoftCurrency', 600);
+        await game.launch(server.url, 'Home');
+        assert.equal((await askSave(page, 'SoftCurrency')).value, 600);
+      }));
+  }
+});
+
+test('another tab that opens the database at a newer version: the line says that progress is not kept', () =>
   withBrowser(async (browser) => {
     const { page, game } = await openGame(browser, { [kSavePath]: saveBytes(kPlayed) });
     await game.launch(server.url, 'Home');
     await askSave(page, 'SoftCurrency', 500);
-    const devtools = await page.createCDPSession();
-    await devtools.send('Storage.clearDataForOrigin', { origin, storageTypes: 'indexeddb' });
-    await until(game, async () => (await storedValues(page).catch(() => null))?.SoftCurrency === 500,
-      'the state before the clearing is stored again');
-    await askSave(page, 'SoftCurrency', 600);
+    await until(async () => (await storedValues(page))?.SoftCurrency === 500, 'the commit is stored');
+    const newer = await inAnotherTab(browser, 22);
+    await page.bringToFront();
+    let commits = 0;
+    await until(async () => (await askSave(page, 'SoftCurrency', 600 + ++commits)).save === 'failing',
+      'the game does not take its writes for kept');
+    await until(async () => (await noticeText(page)) === kNotKept, 'the line says so');
+    await newer.close();
+  }));
+
+describe('a database that does not answer at launch: the game plays, says that progress is not kept, and keeps trying', () => {
+  for (const { name, hang, unhang, seeded } of [
+    {
+      name: 'blocked by another tab that holds an older version open',
+      hang: (browser) => inAnotherTab(browser, 1),
+      unhang: (blocker) => blocker.evaluate(() => window.__db.close()),
+      seeded: false,
+    },
+    {
+      name: 'an open that never answers',
+      hang: async (browser, page) => {
+        const script = await page.evaluateOnNewDocument(() => {
+          window.__storageHangs = true;
+          const open = IDBFactory.prototype.open;
+          IDBFactory.prototype.open = function (...args) {
+            return window.__storageHangs ? {} : open.apply(this, args);
+          };
+        });
+        return { page, script };
+      },
+      unhang: async ({ page, script }) => {
+        await page.evaluate(() => { window.__storageHangs = false; });
+        await page.removeScriptToEvaluateOnNewDocument(script.identifier);
+      },
+      seeded: true,
+    },
+  ]) {
+    test(name, () =>
+      withBrowser(async (browser) => {
+        const { page, game } = await openGame(browser, seeded ? { [kSavePath]: saveBytes(kPlayed) } : undefined);
+        const hanging = await hang(browser, page);
+        await page.bringToFront();
+        await game.launch(server.url, 'Game');
+        assert.deepEqual(await askSave(page, 'SoftCurrency', 5), { value: 5, save: 'not lasting' });
+        await game.frames(30);
+        assert.equal(await noticeText(page), kNotKept);
+
+        await unhang(hanging);
+        if (seeded) {
+          // What is stored was never read, so it stays as it was, and the next launch plays it.
+          await new Promise((resolve) => setTimeout(resolve, kRetryMs / 2));
+          assert.equal((await askSave(page, 'SoftCurrency')).save, 'not lasting');
+          assert.deepEqual(await storedValues(page), kPlayed, 'nothing was written');
+          await game.launch(server.url, 'Home');
+          assert.equal((await askSave(page, 'SoftCurrency')).value, 1234);
+        } else {
+          await until(async () => (await askSave(page, 'SoftCurrency')).save === 'lasting', 'the storage answered at last');
+          assert.equal(await noticeText(page), '');
+          assert.equal((await storedValues(page))?.SoftCurrency, 5);
+        }
+      }));
+  }
+});
+
+test('the logs that earlier builds kept in the save\'s folder are dropped from the storage once the save is read', () =>
+  withBrowser(async (browser) => {
+    const log = Buffer.alloc(1 << 20, 'a line of an old log\n');
+    const { page, game } = await openGame(browser, {
+      [kSavePath]: saveBytes(kPlayed),
+      '/save/game.log': log,
+      '/save/game.1.log': log,
+      '/save/game.2.log': log,
+    });
     await game.launch(server.url, 'Home');
-    assert.equal((await askSave(page, 'SoftCurrency')).value, 600);
+    await until(async () => Object.keys(await stored(page)).length === 1, 'the logs are gone from the storage');
+    assert.deepEqual(Object.keys(await stored(page)), [kSavePath]);
+    assert.deepEqual(await storedValues(page), kPlayed);
+    assert.equal((await askSave(page, 'SoftCurrency')).save, 'lasting');
+  }));
+
+test('stored records that cannot be made into files: the game plays what it could, and keeps what is stored as it was', () =>
+  withBrowser(async (browser) => {
+    // A file stored under a path below the save, which is a file itself.
+    const { page, game } = await openGame(browser, { [kSavePath]: saveBytes(kPlayed), [`${kSavePath}/inside`]: Buffer.from('x') });
+    await game.launch(server.url, 'Home');
+    assert.deepEqual(await askSave(page, 'SoftCurrency', 7), { value: 7, save: 'not lasting' });
+    await game.frames(30);
+    assert.equal(await noticeText(page), kNotKept);
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    assert.deepEqual(await storedValues(page), kPlayed, 'nothing was written');
   }));
 
 test('a browser without storage plays on, and the line says that progress is not kept', () =>
@@ -254,7 +395,7 @@ describe('a save that is not the game\'s', () => {
         await screenshot(page, `set-aside-${name}`);
         await assertLineClearOfTopBar(page, game, `set-aside-${name}`);
         await askSave(page, 'SoftCurrency', 9);
-        await until(game, async () => (await storedValues(page).catch(() => null))?.SoftCurrency === 9, 'the new save is kept');
+        await until(async () => (await storedValues(page).catch(() => null))?.SoftCurrency === 9, 'the new save is kept');
         const files = await stored(page);
         assert.ok(files[`${kSavePath}.damaged-1`].equals(bytes), 'the old save is kept whole beside it');
         await game.launch(server.url, 'Game');

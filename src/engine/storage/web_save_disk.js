@@ -13,8 +13,15 @@ mergeInto(LibraryManager.library, {
     folder: '/save',
     version: 21,
     storeName: 'FILE_DATA',
+    // The logs that earlier builds kept in the folder, with their rotation: dropped from the storage once read.
+    // The pattern's source, as the library's values are written into the program's script as data.
+    oldLog: '^/save/game(\\.[0-9]+)?\\.log$',
     launchReads: 3,
     launchRetryMs: 300,
+    // How long the launch waits for the storage once the program is in: a slow phone's storage answers well
+    // within it, and a player is not left before the loading bar for longer. Then the game plays with its
+    // progress not kept, and the read is tried again.
+    readLimitMs: 5000,
     retryMs: 2000,
     // A write that has not answered by then is taken for lost, and tried again.
     writeLimitMs: 10000,
@@ -38,7 +45,7 @@ mergeInto(LibraryManager.library, {
     // None until the launch's read has answered.
     condition: null,
     opening: null,
-    // Every file of the folder that the program has kept, and those that wait to be written.
+    // Every file of the folder that the program has kept, and the paths that wait to be written or removed.
     files: {},
     pending: {},
     // The write in flight, if any: a token that a late answer no longer matches.
@@ -46,14 +53,17 @@ mergeInto(LibraryManager.library, {
     retryTimer: 0,
     hasAskedToLast: false,
 
-    // Resolves to the records read at the launch, or to null where there are none to restore.
+    // Resolves once the tab holds the save; then to the records read at the launch, or to null where there is
+    // no storage.
+    held: null,
     launchRead: null,
 
     start: function() {
       // The tab takes the save and reads it as the script runs, while the game's files download; the records
       // go into the file system once the runtime starts. The connection opens meanwhile.
       WebSaveDisk.open().catch(function() {});
-      WebSaveDisk.launchRead = WebTab.hold().then(WebSaveDisk.readAtLaunch);
+      WebSaveDisk.held = WebTab.hold();
+      WebSaveDisk.launchRead = WebSaveDisk.held.then(WebSaveDisk.readAtLaunch);
       WebTab.onLeave(WebSaveDisk.stop);
       addOnPreRun(WebSaveDisk.load);
     },
@@ -61,14 +71,28 @@ mergeInto(LibraryManager.library, {
     load: function() {
       FS.mkdirTree(WebSaveDisk.folder);
       addRunDependency('save');
-      WebSaveDisk.launchRead.then(function(records) {
-        if (records) {
-          WebSaveDisk.restore(records);
-          WebSaveDisk.setCondition('lasting');
-        }
+      WebSaveDisk.held.then(function() {
+        return WebSaveDisk.within(WebSaveDisk.readLimitMs, WebSaveDisk.launchRead);
+      }).then(WebSaveDisk.begin).catch(WebSaveDisk.beginUnread).then(function() {
         // A tab that lost the save meanwhile does not start.
         if (!WebTab.hasLeft) removeRunDependency('save');
       });
+    },
+
+    // What the launch read plays, and is kept from now on.
+    begin: function(records) {
+      if (!records) return WebSaveDisk.setCondition('none');
+      WebSaveDisk.restore(records);
+      WebSaveDisk.setCondition('lasting');
+      WebSaveDisk.write();
+    },
+
+    // The game plays without what is stored, which stays as it was until the storage reads again.
+    beginUnread: function(error) {
+      console.warn('The saved progress cannot be read from this browser\'s storage:', error);
+      WebSaveDisk.setCondition('unread');
+      WebSaveDisk.drop(WebSaveDisk.opening);
+      WebSaveDisk.retryLater(WebSaveDisk.readLater);
     },
 
     hasStorage: function() {
@@ -105,9 +129,9 @@ mergeInto(LibraryManager.library, {
       return opening;
     },
 
-    // Forgets a connection, so that the next use opens another.
+    // Forgets a connection, so that the next use opens another; one forgotten already, or none, is left alone.
     drop: function(opening) {
-      if (WebSaveDisk.opening !== opening) return;
+      if (!opening || WebSaveDisk.opening !== opening) return;
       WebSaveDisk.opening = null;
       opening.then(function(db) { db.close(); }, function() {});
     },
@@ -116,6 +140,20 @@ mergeInto(LibraryManager.library, {
     lose: function(opening) {
       WebSaveDisk.drop(opening);
       if (WebSaveDisk.isWriting()) WebSaveDisk.writeAll();
+    },
+
+    // Rejects once `ms` have passed without an answer.
+    within: function(ms, promise) {
+      return new Promise(function(resolve, reject) {
+        var timer = setTimeout(function() { reject(new Error('the storage did not answer in time')); }, ms);
+        promise.then(function(value) {
+          clearTimeout(timer);
+          resolve(value);
+        }, function(error) {
+          clearTimeout(timer);
+          reject(error);
+        });
+      });
     },
 
     // Settles once with the error of the request or of the transaction.
@@ -150,13 +188,30 @@ mergeInto(LibraryManager.library, {
       return typeof path === 'string' && path.indexOf(WebSaveDisk.folder + '/') === 0;
     },
 
-    restore: function(records) {
+    isOldLog: function(path) {
+      return new RegExp(WebSaveDisk.oldLog).test(path);
+    },
+
+    // A file of the game's that the record holds: earlier builds kept the folders too, as records without
+    // contents, and their logs.
+    isKept: function(entry) {
+      var path = entry[0];
+      return WebSaveDisk.isOurs(path) && !!(entry[1] && entry[1].contents) && !WebSaveDisk.isOldLog(path);
+    },
+
+    // The old logs that `records` hold wait to be removed, with the next write.
+    dropOldLogs: function(records) {
       records.forEach(function(entry) {
-        var path = entry[0], contents = entry[1] && entry[1].contents;
-        // Earlier builds kept the folders too, as records without contents.
-        if (!WebSaveDisk.isOurs(path) || !contents) return;
+        if (WebSaveDisk.isOurs(entry[0]) && WebSaveDisk.isOldLog(entry[0])) WebSaveDisk.pending[entry[0]] = true;
+      });
+    },
+
+    restore: function(records) {
+      WebSaveDisk.dropOldLogs(records);
+      records.filter(WebSaveDisk.isKept).forEach(function(entry) {
+        var path = entry[0];
         FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-        FS.writeFile(path, new Uint8Array(contents));
+        FS.writeFile(path, new Uint8Array(entry[1].contents));
         WebSaveDisk.files[path] = true;
       });
     },
@@ -165,20 +220,17 @@ mergeInto(LibraryManager.library, {
       return new Promise(function(resolve) { setTimeout(resolve, ms); });
     },
 
-    // Resolves to the stored records. A read that fails is tried again at once, and then now and again while the
-    // game plays; until one succeeds nothing is written, so what is stored stays as it was.
+    // Resolves to the stored records, or to null without storage. A read that fails is tried again at once;
+    // until one succeeds nothing is written, so what is stored stays as it was.
     readAtLaunch: function() {
       if (!WebSaveDisk.hasStorage()) {
         console.warn('This browser has no storage for the progress: it lasts until the page closes');
-        WebSaveDisk.setCondition('none');
         return Promise.resolve(null);
       }
       function attempt(left) {
         return WebSaveDisk.readRecords().then(null, function(error) {
-          if (left > 1) return WebSaveDisk.wait(WebSaveDisk.launchRetryMs).then(function() { return attempt(left - 1); });
-          console.warn('The saved progress cannot be read from this browser\'s storage:', error);
-          WebSaveDisk.setCondition('unread');
-          WebSaveDisk.retryLater(WebSaveDisk.readLater);
+          if (left <= 1) throw error;
+          return WebSaveDisk.wait(WebSaveDisk.launchRetryMs).then(function() { return attempt(left - 1); });
         });
       }
       return attempt(WebSaveDisk.launchReads);
@@ -187,21 +239,25 @@ mergeInto(LibraryManager.library, {
     // Once the storage reads again, the game's progress is kept from then on, unless a save was stored meanwhile
     // unread: the next launch plays that one.
     readLater: function() {
-      WebSaveDisk.readRecords().then(function(records) {
+      WebSaveDisk.within(WebSaveDisk.readLimitMs, WebSaveDisk.readRecords()).then(function(records) {
         if (WebSaveDisk.condition !== 'unread') return;
-        if (records.some(function(entry) { return WebSaveDisk.isOurs(entry[0]) && entry[1] && entry[1].contents; })) {
+        if (records.some(WebSaveDisk.isKept)) {
           console.warn('The stored progress can be read again; it is played at the next launch');
           return;
         }
         WebSaveDisk.setCondition('lasting');
+        WebSaveDisk.dropOldLogs(records);
         WebSaveDisk.writeAll();
       }, function() {
-        if (WebSaveDisk.condition === 'unread') WebSaveDisk.retryLater(WebSaveDisk.readLater);
+        if (WebSaveDisk.condition !== 'unread') return;
+        WebSaveDisk.drop(WebSaveDisk.opening);
+        WebSaveDisk.retryLater(WebSaveDisk.readLater);
       });
     },
 
     retryLater: function(step) {
       clearTimeout(WebSaveDisk.retryTimer);
+      if (WebTab.hasLeft) return;
       WebSaveDisk.retryTimer = setTimeout(function() {
         WebSaveDisk.retryTimer = 0;
         step();
@@ -225,7 +281,7 @@ mergeInto(LibraryManager.library, {
       WebSaveDisk.write();
     },
 
-    // The file as it is now, in the record's shape.
+    // The file as it is now, in the record's shape; null for one that is gone.
     record: function(path) {
       try {
         return {timestamp: new Date(), mode: FS.stat(path).mode, contents: FS.readFile(path)};
@@ -244,23 +300,18 @@ mergeInto(LibraryManager.library, {
       var records = paths.map(function(path) { return [path, WebSaveDisk.record(path)]; });
       var token = {};
       WebSaveDisk.writing = token;
-      var limit = setTimeout(function() {
-        WebSaveDisk.written(token, new Error('the write did not answer'));
-      }, WebSaveDisk.writeLimitMs);
-      WebSaveDisk.transaction('readwrite', function(store) {
+      WebSaveDisk.within(WebSaveDisk.writeLimitMs, WebSaveDisk.transaction('readwrite', function(store) {
         records.forEach(function(entry) {
           if (entry[1]) store.put(entry[1], entry[0]); else store.delete(entry[0]);
         });
-      }).then(function() {
-        clearTimeout(limit);
-        WebSaveDisk.written(token, null);
+      })).then(function() {
+        WebSaveDisk.written(token, null, paths);
       }, function(error) {
-        clearTimeout(limit);
-        WebSaveDisk.written(token, error || new Error('the write failed'));
+        WebSaveDisk.written(token, error || new Error('the write failed'), paths);
       });
     },
 
-    written: function(token, error) {
+    written: function(token, error, paths) {
       if (WebSaveDisk.writing !== token) return;
       WebSaveDisk.writing = null;
       if (!WebSaveDisk.isWriting()) return;
@@ -276,6 +327,7 @@ mergeInto(LibraryManager.library, {
       if (WebSaveDisk.condition === 'lasting') console.warn('The progress cannot be kept in this browser\'s storage:', error);
       WebSaveDisk.setCondition(isFull ? 'full' : 'failing');
       for (var path in WebSaveDisk.files) WebSaveDisk.pending[path] = true;
+      paths.forEach(function(path) { WebSaveDisk.pending[path] = true; });
       WebSaveDisk.retryLater(WebSaveDisk.write);
     },
 
