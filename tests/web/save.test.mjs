@@ -1,6 +1,6 @@
 // The save in a phone's browser when the browser's storage lets it down: reads and writes that fail, a full
-// disk, a database that does not answer, a second tab, site data cleared, no storage at all, and saves that
-// are not the game's or hold what it cannot use.
+// disk, a database that does not answer, a second tab with or without Web Locks, site data cleared, no storage
+// at all, and saves that are not the game's or hold what it cannot use.
 // Each case starts from a save seeded in a fresh profile, and checks what the player sees and what is stored.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -188,6 +188,10 @@ async function pressCoverButton(page) {
   await page.touch.release(0);
 }
 
+function pageState(page) {
+  return page.evaluate(() => document.body.dataset.state);
+}
+
 /// Another tab of the game's site, with the game's database open at `version` as `window.__db`; the connection
 /// ignores other tabs' requests to close it.
 async function inAnotherTab(browser, version) {
@@ -247,6 +251,55 @@ test('a second tab asks first, and "Play here" takes the save over with the firs
     await second.page.waitForSelector('#cover:not([hidden])', { timeout: kRetryMs });
     assert.equal(await second.page.evaluate(() => document.body.dataset.state), 'elsewhere');
   }));
+
+/// Waits for the old tab on `page` to stop, and checks that the stored coins are still `coins`, as the tab that
+/// took the save over left them.
+async function untilStopsOrWrites(page, taker, coins) {
+  const storedCoins = async () => (await storedValues(taker)).SoftCurrency;
+  await until(async () => (await pageState(page)) === 'elsewhere' || (await storedCoins()) !== coins, 'the old tab neither stopped nor wrote');
+  assert.equal(await storedCoins(), coins, 'the old tab wrote over the save that the other took');
+  assert.equal(await pageState(page), 'elsewhere', 'the old tab stopped');
+}
+
+describe('a browser without Web Locks: the tab opened last plays, and one opened before stops and says so', () => {
+  for (const { moment, act } of [
+    { moment: 'at its next commit', act: (tab) => askSave(tab.page, 'SoftCurrency', 2500) },
+    { moment: 'when it is shown again', act: (tab) => tab.page.bringToFront() },
+  ]) {
+    test(moment, () =>
+      withBrowser(async (browser) => {
+        const withoutLocks = () => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });
+        const first = await openGame(browser, { [kSavePath]: saveBytes(kPlayed) });
+        await first.page.evaluateOnNewDocument(withoutLocks);
+        await first.game.launch(server.url, 'Home');
+        const second = await openGame(browser);
+        await second.page.evaluateOnNewDocument(withoutLocks);
+        await second.page.bringToFront();
+        await second.game.launch(server.url, 'Home');
+        assert.equal((await askSave(second.page, 'SoftCurrency')).value, 1234);
+
+        await act(first);
+        await untilStopsOrWrites(first.page, second.page, 1234);
+        assert.equal(await first.page.$eval('#cover-text', (text) => text.textContent), kElsewhere);
+        await screenshot(first.page, 'elsewhere-without-locks');
+        await second.page.bringToFront();
+        await askSave(second.page, 'SoftCurrency', 1510);
+        await until(async () => (await storedValues(second.page))?.SoftCurrency === 1510, 'the second tab\'s commit is stored');
+        await askSave(first.page, 'SoftCurrency', 2600);
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        assert.equal((await storedValues(second.page)).SoftCurrency, 1510, 'the first tab wrote nothing');
+
+        // "Play here" takes it back, with the second tab's progress.
+        await first.page.bringToFront();
+        await Promise.all([first.page.waitForNavigation(), pressCoverButton(first.page)]);
+        await first.game.waitForLaunch('Home');
+        assert.equal((await askSave(first.page, 'SoftCurrency')).value, 1510);
+        await askSave(second.page, 'SoftCurrency', 1520);
+        await until(async () => (await pageState(second.page)) === 'elsewhere', 'the second tab stops in turn');
+        assert.equal((await storedValues(first.page)).SoftCurrency, 1510);
+      }));
+  }
+});
 
 describe('site data cleared', () => {
   for (const { moment, idleMs } of [

@@ -1,8 +1,10 @@
 // The tab's own part of the page: whether this tab plays the save or another does, and whether its sound runs.
 // One tab at a time holds the save through the Web Locks API: a tab that finds it held asks the player first,
 // and "Play here" takes it over. A tab that loses the save stops where it is: its frames end, its sound closes
-// and the page's cover says so, with "Play here" to take the save back through a reload. The sound waits for
-// the player's first touch, as browsers require, and pauses while the page is hidden.
+// and the page's cover says so, with "Play here" to take the save back through a reload. Where the browser has
+// no Web Locks, the save's storage names the tab that holds it (web_save_disk.js) and tells this one when
+// another has taken it. The sound waits for the player's first touch, as browsers require, and pauses while
+// the page is hidden.
 mergeInto(LibraryManager.library, {
   $WebTab__deps: ['emscripten_pause_main_loop', '$AL'],
   $WebTab: {
@@ -28,13 +30,17 @@ mergeInto(LibraryManager.library, {
       return !!Module['cover'];
     },
 
+    hasLocks: function() {
+      return !!navigator.locks;
+    },
+
     // Resolves once the tab holds the save. A tab that finds it held asks the player first; one that the player
     // sent here with "Play here" takes it over at once.
     hold: function() {
       var bytes = new Uint8Array(16);
       crypto.getRandomValues(bytes);
       WebTab.id = Array.prototype.map.call(bytes, function(byte) { return (byte + 256).toString(16).slice(1); }).join('');
-      if (!navigator.locks || !WebTab.keepsApart()) return Promise.resolve();
+      if (!WebTab.hasLocks() || !WebTab.keepsApart()) return Promise.resolve();
       var takesOver = false;
       try {
         takesOver = sessionStorage.getItem(WebTab.takeOverKey) === '1';

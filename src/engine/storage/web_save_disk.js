@@ -1,8 +1,10 @@
 // Keeps the save folder in the browser's IndexedDB, one record a file. Before the program starts its records are
 // read into the file system in memory, where the program works; after each change the changed files are written
 // back whole, in one IndexedDB transaction, so that a page closed at any moment leaves the stored save as it was
-// before or after the change. Which tab plays is the tab's concern (web_tab.js). What happens to the save is
-// told to the program (web_save_disk.cpp) and, when the progress is not kept, to the player in one line.
+// before or after the change. Which tab plays is the tab's concern (web_tab.js); where the browser has no Web
+// Locks, the storage names beside the files the tab that holds the save, and a write that finds another tab
+// named there lands nothing and sends this one away. What happens to the save is told to the program (web_save_disk.cpp) and, when the progress is
+// not kept, to the player in one line.
 mergeInto(LibraryManager.library, {
   $WebSaveDisk__deps: ['$FS', '$WebTab'],
   $WebSaveDisk__postset: 'WebSaveDisk.start();',
@@ -13,6 +15,9 @@ mergeInto(LibraryManager.library, {
     folder: '/save',
     version: 21,
     storeName: 'FILE_DATA',
+    // The record of the tab that holds the save, as {tab, generation}; each tab that takes the save raises the
+    // generation. It has no time, so the index through which earlier builds listed their files never lists it.
+    holderKey: 'holder',
     // The logs that earlier builds kept in the folder, with their rotation: dropped from the storage once read.
     // The pattern's source, as the library's values are written into the program's script as data.
     oldLog: '^/save/game(\\.[0-9]+)?\\.log$',
@@ -52,6 +57,11 @@ mergeInto(LibraryManager.library, {
     writing: null,
     retryTimer: 0,
     hasAskedToLast: false,
+    // The holder's generation as this tab found it when it took the save, null before it has; the one that it
+    // writes under; and whether its name has landed since.
+    foundGeneration: null,
+    generation: 0,
+    isHolder: false,
 
     // Resolves once the tab holds the save; then to the records read at the launch, or to null where there is
     // no storage.
@@ -156,12 +166,12 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // Settles once with the error of the request or of the transaction.
+    // Settles once with the error of the request or of the transaction. `use` may abort the transaction.
     transaction: function(mode, use) {
       return WebSaveDisk.open().then(function(db) {
         return new Promise(function(resolve, reject) {
           var transaction = db.transaction([WebSaveDisk.storeName], mode);
-          var result = use(transaction.objectStore(WebSaveDisk.storeName));
+          var result = use(transaction.objectStore(WebSaveDisk.storeName), transaction);
           transaction.oncomplete = function() { resolve(result); };
           transaction.onerror = function() { reject(transaction.error || new Error('the transaction failed')); };
           transaction.onabort = function() { reject(transaction.error || new Error('the transaction was aborted')); };
@@ -182,6 +192,59 @@ mergeInto(LibraryManager.library, {
         };
         return records;
       });
+    },
+
+    // Names this tab as the save's holder, once: at the launch whoever held it before, as the tab opened last
+    // plays; later only while no other tab has taken it since. A full storage refuses the new
+    // name, which the tab's first write that lands then stores.
+    take: function(atLaunch) {
+      if (!WebSaveDisk.isFenced() || WebSaveDisk.isHolder) return Promise.resolve();
+      var isRefused = false;
+      return WebSaveDisk.transaction('readwrite', function(store, transaction) {
+        var request = store.get(WebSaveDisk.holderKey);
+        request.onsuccess = function() {
+          var holder = request.result;
+          if (!atLaunch && !WebSaveDisk.mayWrite(holder)) {
+            isRefused = true;
+            transaction.abort();
+            return;
+          }
+          WebSaveDisk.foundGeneration = holder ? holder.generation : 0;
+          WebSaveDisk.generation = WebSaveDisk.foundGeneration + 1;
+          store.put(WebSaveDisk.holder(), WebSaveDisk.holderKey);
+        };
+      }).then(function() {
+        WebSaveDisk.isHolder = true;
+      }, function(error) {
+        if (isRefused) WebTab.leave();
+        if (isRefused || error.name !== 'QuotaExceededError') throw error;
+      });
+    },
+
+    // Takes the save and then reads every record, in transactions made in that order, so that a write of the
+    // tab that held the save before lands before the read, or not at all.
+    takeAndRead: function(atLaunch) {
+      return Promise.all([WebSaveDisk.take(atLaunch), WebSaveDisk.readRecords()]).then(function(done) {
+        return done[1];
+      });
+    },
+
+    // Where the browser has no Web Locks, which keep one tab at a time otherwise. A write that must wait for the
+    // holder's answer ends later, and a page closed at once after a commit loses it more often.
+    isFenced: function() {
+      return WebTab.keepsApart() && !WebTab.hasLocks();
+    },
+
+    holder: function() {
+      return {tab: WebTab.id, generation: WebSaveDisk.generation};
+    },
+
+    // Whether this tab may write over the storage whose holder is `holder`: no other tab has taken it since
+    // this one did, or since this one found it. Cleared storage names none.
+    mayWrite: function(holder) {
+      if (!WebSaveDisk.isFenced() || !holder || holder.tab === WebTab.id) return true;
+      var found = WebSaveDisk.foundGeneration;
+      return !WebSaveDisk.isHolder && (found === null || holder.generation === found);
     },
 
     isOurs: function(path) {
@@ -228,7 +291,7 @@ mergeInto(LibraryManager.library, {
         return Promise.resolve(null);
       }
       function attempt(left) {
-        return WebSaveDisk.readRecords().then(null, function(error) {
+        return WebSaveDisk.takeAndRead(true).then(null, function(error) {
           if (left <= 1) throw error;
           return WebSaveDisk.wait(WebSaveDisk.launchRetryMs).then(function() { return attempt(left - 1); });
         });
@@ -239,7 +302,7 @@ mergeInto(LibraryManager.library, {
     // Once the storage reads again, the game's progress is kept from then on, unless a save was stored meanwhile
     // unread: the next launch plays that one.
     readLater: function() {
-      WebSaveDisk.within(WebSaveDisk.readLimitMs, WebSaveDisk.readRecords()).then(function(records) {
+      WebSaveDisk.within(WebSaveDisk.readLimitMs, WebSaveDisk.takeAndRead(false)).then(function(records) {
         if (WebSaveDisk.condition !== 'unread') return;
         if (records.some(WebSaveDisk.isKept)) {
           console.warn('The stored progress can be read again; it is played at the next launch');
@@ -290,7 +353,8 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // One write at a time; the next takes whatever is newest when it starts.
+    // One write at a time; the next takes whatever is newest when it starts. It lands only while no other tab
+    // has taken the save, which the holder's record tells inside the same transaction.
     write: function() {
       var paths = Object.keys(WebSaveDisk.pending);
       if (WebSaveDisk.writing || !WebSaveDisk.isWriting() || !paths.length) return;
@@ -299,14 +363,27 @@ mergeInto(LibraryManager.library, {
       WebSaveDisk.pending = {};
       var records = paths.map(function(path) { return [path, WebSaveDisk.record(path)]; });
       var token = {};
+      var isRefused = false;
       WebSaveDisk.writing = token;
-      WebSaveDisk.within(WebSaveDisk.writeLimitMs, WebSaveDisk.transaction('readwrite', function(store) {
+      WebSaveDisk.within(WebSaveDisk.writeLimitMs, WebSaveDisk.transaction('readwrite', function(store, transaction) {
+        // Every request is made at once, as one that waited for the holder's answer would make the write longer;
+        // the transaction ends only after that answer, so a refusal still undoes them all.
+        if (WebSaveDisk.isFenced()) {
+          var request = store.get(WebSaveDisk.holderKey);
+          request.onsuccess = function() {
+            if (WebSaveDisk.mayWrite(request.result)) return;
+            isRefused = true;
+            transaction.abort();
+          };
+          store.put(WebSaveDisk.holder(), WebSaveDisk.holderKey);
+        }
         records.forEach(function(entry) {
           if (entry[1]) store.put(entry[1], entry[0]); else store.delete(entry[0]);
         });
       })).then(function() {
         WebSaveDisk.written(token, null, paths);
       }, function(error) {
+        if (isRefused && WebSaveDisk.writing === token) return WebTab.leave();
         WebSaveDisk.written(token, error || new Error('the write failed'), paths);
       });
     },
@@ -316,6 +393,7 @@ mergeInto(LibraryManager.library, {
       WebSaveDisk.writing = null;
       if (!WebSaveDisk.isWriting()) return;
       if (!error) {
+        WebSaveDisk.isHolder = WebSaveDisk.isHolder || WebSaveDisk.isFenced();
         WebSaveDisk.setCondition('lasting');
         WebSaveDisk.askToLast();
         WebSaveDisk.write();

@@ -84,7 +84,8 @@ export async function seed(page, url, files) {
   );
 }
 
-/// The stored files, { path: Buffer }, as the page finds them now.
+/// The stored files of the save's folder, { path: Buffer }, as the page finds them now; the other records,
+/// such as the one that names the tab holding the save, are no files.
 export async function stored(page) {
   const entries = await page.evaluate(async (open) => {
     const db = await eval(open)();
@@ -99,7 +100,9 @@ export async function stored(page) {
     db.close();
     return found;
   }, `(${openInPage})`);
-  return Object.fromEntries(entries.map(([path, bytes]) => [path, Buffer.from(bytes)]));
+  return Object.fromEntries(
+    entries.filter(([path]) => String(path).startsWith('/save/')).map(([path, bytes]) => [path, Buffer.from(bytes)]),
+  );
 }
 
 /// The stored save's values, or null when there is none.
