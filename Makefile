@@ -20,7 +20,7 @@ test: check-format all build/sanitize/build.ninja
 	    tests/web/frame_loop.test.mjs tests/web/update.test.mjs tests/web/save.test.mjs tests/web/phone.test.mjs \
 	    tests/web/context.test.mjs tests/web/program_type.test.mjs tests/web/browser_check.test.mjs \
 	    tests/web/music_stream.test.mjs \
-	    tests/web/mix.test.mjs
+	    tests/web/mix.test.mjs bench/web/host_server.test.mjs
 
 balance: build/release/build.ninja
 	cmake --build --preset release --target dumbwaiter_balance
