@@ -18,18 +18,58 @@ target_link_options(dumbwaiter PRIVATE
     # The save is a file in memory, kept in the browser's storage by web_save_disk.js.
     -sFORCE_FILESYSTEM=1)
 
-# The game's files in one package, apart from the program, so that the page runs the program's script while they
-# download, and the list of where each file lies in it, which the page is given. The program reads them from the
-# package itself (engine/assets/web_asset_files.cpp); the packager's own script, which would copy each into the
-# file system, is not served.
-set(package_script ${CMAKE_BINARY_DIR}/dumbwaiter.data.js)
-set(package_files ${package_script}.metadata)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dumbwaiter.data ${package_files}
-    COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager dumbwaiter.data --preload ${built_assets}@/assets
-            --js-output=${package_script} --separate-metadata --no-node
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DEPENDS ${outputs} COMMENT "The game's files" VERBATIM)
-set(package ${CMAKE_BINARY_DIR}/dumbwaiter.data ${package_files})
+# The game's files in two packages, apart from the program, so that the page runs the program's script while they
+# download. The first holds what a new player's first lesson draws and plays until its fight ends: the data, the
+# font, the fight's interface, the pantry's shaft, its foods, its pests, the first hero and the fight's sounds. The
+# page downloads the later one, all the rest, once the program and the first are in, while the lesson plays: the
+# end of the fight, the home screen, the other levels and heroes, the bosses. Two packages rather than one for each
+# screen or level, as the later one is in long before a player can leave the first fight, and every package more
+# costs the launch a request and the site a name. Whatever is drawn or played before its package is in holds the
+# game with the loading bar until it is (engine/assets/late_files.h). Each package comes with the list of where
+# each file lies in it, which the page is given; the program reads them from the packages themselves
+# (engine/assets/web_asset_files.cpp), and the packager's own script, which would copy each into the file
+# system, is not served.
+# The launch reads every data file, so only pictures and sounds come later.
+set(later_files
+    "^art/levels/.*\\.png$"
+    "^art/bosses/.*\\.png$"
+    # The end of a fight, and the home screen.
+    "^sound/(boss_theme|win_game|lose_game)\\.ogg$"
+    "^art/ui/(icon_defeat|icon_victory|rays|ribbon_defeat)\\.png$"
+    "^art/ui/(arrow_up|card_dark|check|check_empty|dot|footer|heart|level_frame|level_shade|lock)\\.png$"
+    "^art/ui/(question|sword|tab|tab_collection|tab_heroes|tab_home|vignette|wallpaper)\\.png$"
+    "^art/foods/(baguette|banana|cheese|coffee|fish|popcorn|sausage|sundae)_.*\\.png$"
+    "^art/heroes/(pepper|miso|brulee|sorbet|volta)_.*\\.png$"
+    "^art/enemies/(fishbone|onion_ghost|rat|roach|teapot|tin_can)\\.png$")
+# Of those, what the first lesson shows too.
+set(first_lesson_files "^art/levels/pantry_shaft\\.png$")
+set(first_package)
+set(later_package)
+foreach(output ${outputs})
+    cmake_path(RELATIVE_PATH output BASE_DIRECTORY ${built_assets} OUTPUT_VARIABLE name)
+    set(list first_package)
+    foreach(pattern ${later_files})
+        if(name MATCHES "${pattern}")
+            set(list later_package)
+        endif()
+    endforeach()
+    foreach(pattern ${first_lesson_files})
+        if(name MATCHES "${pattern}")
+            set(list first_package)
+        endif()
+    endforeach()
+    list(APPEND ${list} --preload ${output}@/assets/${name})
+endforeach()
+set(package)
+foreach(part first later)
+    set(data ${CMAKE_BINARY_DIR}/dumbwaiter.${part}.data)
+    add_custom_command(OUTPUT ${data} ${data}.js.metadata
+        COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager ${data} ${${part}_package} --js-output=${data}.js
+                --separate-metadata --no-node
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        DEPENDS ${outputs} COMMENT "The game's files: the ${part} package" VERBATIM)
+    list(APPEND package ${data} ${data}.js.metadata)
+endforeach()
 
 # The home-screen icon: the game's service bell on its wallpaper.
 set(icon_art ${asset_sources}/art/ui/logo_badge.svg)
@@ -55,7 +95,7 @@ set(site_script ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake)
 set(host_header ${CMAKE_SOURCE_DIR}/src/engine/host/host.h)
 add_custom_command(OUTPUT ${web_site}/index.html ${web_site}/sw.js ${web_names}
     COMMAND ${CMAKE_COMMAND} -DSOURCES=${web_sources} -DPARTS=${CMAKE_BINARY_DIR} -DSITE=${web_site}
-            -DPACKAGE_FILES=${package_files} "-DSTATIC_FILES=${static_files}" -DNAMES=${web_names} -P ${site_script}
+            -DASSETS=${built_assets} "-DSTATIC_FILES=${static_files}" -DNAMES=${web_names} -P ${site_script}
     DEPENDS dumbwaiter ${package} ${static_files} ${web_sources}/index.html.in ${web_sources}/loader.js ${host_header}
             ${web_sources}/sw.js.in ${site_script}
     COMMENT "Page and service worker" VERBATIM)

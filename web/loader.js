@@ -4,8 +4,11 @@
 // stands between the page's arrival and the downloads.
 //
 // The order is the launch's speed, and each step waits for nothing that it does not need:
-// 1. The downloads start first; the program compiles as it arrives. The files are named by their contents, and
-//    one that arrives at another size than was built is taken for a cut download.
+// 1. The downloads start first; the program compiles as it arrives. The game's files come in two packages: the
+//    launch waits for the first, which holds what the first lesson draws and plays, and the later one, all the
+//    rest, downloads once the program and the first are in, while the game plays. Whatever the game needs of it
+//    before it is in holds the game behind the loading bar until it is. The files are named by their contents,
+//    and one that arrives at another size than was built is taken for a cut download.
 // 2. The browser is checked meanwhile: WebGL 2, by making the game's own context, then WebAssembly's
 //    exceptions. Without either the page says why and goes no further. Making the context holds the page's
 //    thread for a while, so it waits until the program's download has answered and its compiling has begun.
@@ -13,16 +16,20 @@
 // 4. The decimal separator is found on another thread, as the first number format takes a while too.
 // 5. The program's script runs with the page's hooks in `Module` as soon as it is in, so that what it starts
 //    at once (the save's reading) starts early; its runtime starts once the program is in and the browser
-//    has passed its checks, and its main once the package is in too.
-// 6. After the first frame is shown, the service worker is registered: its copies of every file would
-//    compete with the launch. A new version that it finds starts at the next launch, and the notice says so.
+//    has passed its checks, and its main once the first package is in too. The bar tells the work after the
+//    downloads too: it fills to its last part as they come, and the rest as the program starts.
+// 6. Once the first frame is shown and every file is in, the service worker is registered: its copies of every
+//    file would compete with the downloads. A new version that it finds starts at the next launch, and the
+//    notice says so.
 (function() {
   'use strict';
 
   // The context's attributes; the program takes over the context that the page makes with them.
   var kContextAttributes = {alpha: false, depth: false, stencil: false, antialias: false};
   var kProgram = {name: '@PROGRAM_FILE@', bytes: @PROGRAM_BYTES@};
-  var kPackage = {name: '@PACKAGE_FILE@', bytes: @PACKAGE_BYTES@, files: @PACKAGE_FILES@};
+  // The first is the launch's; each file of `kFiles` names its package by its index here.
+  var kPackages = @PACKAGES@;
+  var kFiles = @PACKAGE_FILES@;
   var kScript = '@SCRIPT_FILE@';
   // The module of one function that holds an empty try block: it validates where WebAssembly has exceptions.
   var kTryBlock = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 7, 1, 5, 0, 6, 64, 11, 11];
@@ -30,6 +37,10 @@
   var kNewVersion = 'A new version is ready: it starts at the next launch';
   // The program's own sentence, written in as the site is built.
   var kDrawingStopped = "@DRAWING_STOPPED@";
+  // The parts of the bar: the downloads that the launch waits for fill it to here, the program's start to the
+  // next, and the launch's own work, which holds the page's thread, takes the rest.
+  var kDownloadedPart = 0.85;
+  var kStartedPart = 0.9;
   // A browser gives a lost context back within a moment, if at all.
   var kLostContextMs = 5000;
 
@@ -40,21 +51,30 @@
   var hasStarted = false;
   // Until the program takes the context over.
   var stopWatchingContext = function() {};
+  var allFilesIn = false;
+  // The program waits for files that are not in yet.
+  var isWaitingForFiles = false;
   // A page that a worker gave has a build kept for offline play already.
   var hadWorker = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
 
   // 1. Downloads.
 
-  // A download that fails says so at once, not only once the program's script asks for it.
+  // A download that fails says so at once, not only once the program's script asks for it. The later package
+  // starts once the launch has what it waits for, so that it takes no bandwidth from it.
   function startDownloads(progress) {
     var answer = fetch(kProgram.name);
+    var first = kPackages[0];
     var downloads = {
       program: downloadProgram(answer, progress),
-      package: downloadPackage(progress),
+      first: downloadPackage(first, progress),
       // Whether or not the program's download answered well.
       answered: answer.then(function() {}, function() {}),
     };
-    Promise.all([downloads.program, downloads.package]).catch(function(error) { cover.show('failed', error.message); });
+    Promise.all([downloads.program, downloads.first]).catch(function(error) { cover.show('failed', error.message); });
+    downloads.later = Promise.all([downloads.program, downloads.first]).then(function() {
+      return Promise.all(kPackages.slice(1).map(function(file) { return downloadPackage(file, progress); }));
+    });
+    downloads.later.catch(function(error) { cover.show('failed', error.message); });
     return downloads;
   }
 
@@ -102,23 +122,23 @@
 
   // The browser gathers the game's files itself, which leaves the page free while they come. A package that
   // is not the size that was built would fail deep in the program, so it is turned back here.
-  function downloadPackage(progress) {
+  function downloadPackage(file, progress) {
     return new Promise(function(resolve, reject) {
       var request = new XMLHttpRequest();
-      request.open('GET', kPackage.name);
+      request.open('GET', file.name);
       request.responseType = 'arraybuffer';
-      request.onprogress = function(event) { progress.arrived(kPackage, event.loaded); };
+      request.onprogress = function(event) { progress.arrived(file, event.loaded); };
       request.onload = function() {
-        if (request.status !== 200) reject(failedDownload(kPackage, request.status + ' ' + request.statusText));
-        else if (request.response.byteLength !== kPackage.bytes) reject(cutShort());
+        if (request.status !== 200) reject(failedDownload(file, request.status + ' ' + request.statusText));
+        else if (request.response.byteLength !== file.bytes) reject(cutShort());
         else resolve(request.response);
       };
       request.onerror = function() {
-        reject(progress.isShort(kPackage) ? cutShort() : failedDownload(kPackage, 'no answer'));
+        reject(progress.isShort(file) ? cutShort() : failedDownload(file, 'no answer'));
       };
       request.send();
     }).then(function(buffer) {
-      progress.arrived(kPackage, kPackage.bytes);
+      progress.arrived(file, file.bytes);
       return buffer;
     });
   }
@@ -132,19 +152,43 @@
   }
 
   // The loading bar: the downloads' sizes are written in as the site is built, as a host that compresses them
-  // gives no other way to know.
+  // gives no other way to know. It tells the launch's downloads and then its steps, and while the game waits for
+  // the later package, that package.
   function makeProgress() {
     var bar = document.querySelector('.bar');
     var fill = document.getElementById('progress');
-    var loaded = new Map([[kProgram, 0], [kPackage, 0]]);
+    var loaded = new Map();
+    var step = 0;
+    var isLater = false;
+    function part(files) {
+      var done = 0;
+      var total = 0;
+      files.forEach(function(file) {
+        done += loaded.get(file) || 0;
+        total += file.bytes;
+      });
+      return Math.min(done / total, 1);
+    }
+    function show() {
+      var fraction = isLater ? part(kPackages.slice(1))
+                             : Math.max(kDownloadedPart * part([kProgram, kPackages[0]]), step);
+      fill.style.width = (fraction * 100).toFixed(1) + '%';
+      bar.setAttribute('aria-valuenow', Math.round(fraction * 100));
+    }
     return {
       arrived: function(file, bytes) {
         loaded.set(file, bytes);
-        var done = 0;
-        loaded.forEach(function(bytes) { done += bytes; });
-        var fraction = Math.min(done / (kProgram.bytes + kPackage.bytes), 1);
-        fill.style.width = (fraction * 100).toFixed(1) + '%';
-        bar.setAttribute('aria-valuenow', Math.round(fraction * 100));
+        show();
+      },
+      // The launch's steps after its downloads, as a part of the bar.
+      reached: function(fraction) {
+        step = Math.max(step, fraction);
+        show();
+      },
+      // Whether the bar tells the later package rather than the launch.
+      showLater: function(later) {
+        isLater = later;
+        show();
       },
       // Some bytes came, but not all.
       isShort: function(file) { return loaded.get(file) > 0 && loaded.get(file) < file.bytes; },
@@ -233,18 +277,20 @@
   }
 
   // 5. The program's hooks. The program's script runs at once; its runtime starts once the program is in and
-  // the browser has passed, and its main once the game's files are in too. The files stay one package, which
-  // the program takes over as it first reads one, with the list of where each lies.
+  // the browser has passed, and its main once the first package is in too. The packages stay as they came, and
+  // the program takes them over as it first reads a file, with the list of where each lies; the later one joins
+  // them as it arrives. While the program waits for it, it asks the page to show the loading bar.
 
-  function startProgram(downloads, checked, decimalSeparator) {
+  function startProgram(downloads, checked, decimalSeparator, progress) {
     window.Module = {
       canvas: canvas,
       notice: notice,
       cover: cover,
       decimalSeparator: decimalSeparator,
       handOverContext: function() { stopWatchingContext(); },
+      waitForFiles: function(isWaiting) { showWaiting(isWaiting, progress); },
       instantiateWasm: function(imports, receive) {
-        instantiate(downloads, checked, imports, receive);
+        instantiate(downloads, checked, progress, imports, receive);
         return {};
       },
       print: function(text) { console.log(text); },
@@ -268,8 +314,8 @@
 
   // The runtime starts once the program is in, and the program's main once the package is in too, and the
   // context can be drawn with.
-  function instantiate(downloads, checked, imports, receive) {
-    window.Module.preRun.push(function() { waitForPackage(downloads.package); });
+  function instantiate(downloads, checked, progress, imports, receive) {
+    window.Module.preRun.push(function() { waitForPackages(downloads, progress); });
     Promise.all([downloads.program, checked]).then(function(ready) {
       var program = ready[0];
       if (!ready[1]) return;
@@ -280,15 +326,42 @@
     });
   }
 
-  function waitForPackage(download) {
+  // The launch's own work holds the page's thread, so the bar is shown at its last part before it begins.
+  function waitForPackages(downloads, progress) {
     var module = window.Module;
     module.addRunDependency('package');
-    download.then(function(buffer) {
-      module.assets = {buffer: buffer, files: kPackage.files};
-      whenDrawable(function() { module.removeRunDependency('package'); });
+    module.assets = {packages: kPackages.map(function() { return null; }), files: kFiles};
+    downloads.first.then(function(buffer) {
+      module.assets.packages[0] = buffer;
+      progress.reached(kStartedPart);
+      afterPainting(function() {
+        whenDrawable(function() { module.removeRunDependency('package'); });
+      });
     }, function() {
       // Said already, as the download failed.
     });
+    downloads.later.then(function(buffers) {
+      buffers.forEach(function(buffer, i) { module.assets.packages[i + 1] = buffer; });
+      allFilesIn = true;
+      if (hasStarted) keepForOffline();
+    }, function() {
+      // Said already, as the download failed.
+    });
+  }
+
+  // A hidden page paints nothing, and is not kept waiting for it.
+  function afterPainting(then) {
+    if (document.visibilityState !== 'visible') return then();
+    requestAnimationFrame(function() { setTimeout(then, 0); });
+  }
+
+  // The loading cover over the game, with the bar telling the later package.
+  function showWaiting(isWaiting, progress) {
+    isWaitingForFiles = isWaiting;
+    progress.showLater(isWaiting);
+    if (body.dataset.state === 'loading' || body.dataset.state === 'running') {
+      document.getElementById('loading').hidden = hasStarted && !isWaiting;
+    }
   }
 
   function runScript(name) {
@@ -308,16 +381,16 @@
       requestAnimationFrame(function() {
         if (body.dataset.state === 'failed') return;
         hasStarted = true;
-        document.getElementById('loading').hidden = true;
+        document.getElementById('loading').hidden = !isWaitingForFiles;
         if (body.dataset.state === 'loading') body.dataset.state = 'running';
-        keepForOffline();
+        if (allFilesIn) keepForOffline();
       });
     });
   }
 
-  // 6. Once it runs, the game plays offline too. A new version's worker takes over once it holds every one of
-  // its files, and the new version starts at the next launch; the running one is all of the old. The browser
-  // looks for a new version as the page is opened, and so does the page while it is shown.
+  // 6. Once it runs and every file is in, the game plays offline too. A new version's worker takes over once it
+  // holds every one of its files, and the new version starts at the next launch; the running one is all of the
+  // old. The browser looks for a new version as the page is opened, and so does the page while it is shown.
   function keepForOffline() {
     if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.addEventListener('controllerchange', function() {
@@ -383,7 +456,7 @@
       },
       hide: function() {
         element.hidden = true;
-        document.getElementById('loading').hidden = hasStarted;
+        document.getElementById('loading').hidden = hasStarted && !isWaitingForFiles;
         body.dataset.state = hasStarted ? 'running' : 'loading';
       },
     };
@@ -423,7 +496,7 @@
       sizeCanvas();
       return true;
     });
-    startProgram(downloads, checked, findSeparatorMeanwhile());
+    startProgram(downloads, checked, findSeparatorMeanwhile(), progress);
   }
 
   launch();

@@ -4,9 +4,11 @@
 
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/asset_library.h"
+#include "engine/assets/late_files.h"
 #include "engine/assets/project_settings.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/app_local.h"
+#include "engine/core/lifetime.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
@@ -32,6 +34,14 @@
 #include "engine/ui/notice_area.h"
 
 namespace Engine {
+namespace {
+
+bool HasQuitRequest(const std::vector<HostEvent>& events) {
+    return std::any_of(events.begin(), events.end(),
+                       [](const HostEvent& event) { return std::holds_alternative<QuitRequest>(event); });
+}
+
+}  // namespace
 
 /// In order of construction: each may use those above it.
 struct App::Systems {
@@ -47,6 +57,7 @@ struct App::Systems {
 
     // Assets and objects
     ProjectSettings project{folder};
+    LateFiles lateFiles{};
     AssetLibrary assets{};
     Scene scene{};
     Scheduler scheduler{};
@@ -69,6 +80,8 @@ struct App::Systems {
     Interface interface {};
     PointerDispatcher pointers{};
     DebugConsole console{host.AllowsConsoleTap()};
+
+    Lifetime listening;
 };
 
 App::App(Host& host, Options launchOptions) : App(host, std::move(launchOptions), nullptr) {}
@@ -92,6 +105,11 @@ App::App(Host& host, Options launchOptions, std::unique_ptr<AssetFolder> openedF
     folder->problems.ThrowIfAny();
     systems->render.Prepare(folder->problems);
     folder->problems.ThrowIfAny();
+    // The files that came after the launch are checked as the launch checked its own.
+    systems->lateFiles.onAllIn.Subscribe(systems->listening, [this] {
+        folder->CheckLateFiles();
+        folder->problems.ThrowIfAny();
+    });
 }
 
 App::~App() {
@@ -105,14 +123,24 @@ void App::Start() {
     scene.FinishFrame();
 }
 
+void App::Wait() {
+    Systems& s = *systems;
+    const std::vector<HostEvent> events = host.PollEvents();
+    quitRequested = HasQuitRequest(events);
+    // What plays goes on, and its streams need their buffers.
+    s.sounds.Update();
+    Log::OnFrameEnd().Raise();
+}
+
 void App::Step() {
     Systems& s = *systems;
-    Time::Advance(host.WaitForFrame(s.screen.TargetFrameRate()));
+    const auto frameTime = host.WaitForFrame(s.screen.TargetFrameRate());
+    // The game's time stands still while it waits for files.
+    if (s.lateFiles.IsWaiting()) return Wait();
+    Time::Advance(frameTime);
 
     std::vector<HostEvent> events = host.PollEvents();
-    quitRequested = std::any_of(events.begin(), events.end(), [](const HostEvent& event) {
-        return std::holds_alternative<QuitRequest>(event);
-    });
+    quitRequested = HasQuitRequest(events);
     s.screen.Refresh();
 
     events = s.console.Update(events);

@@ -40,6 +40,9 @@ public:
 private:
     struct Systems;
 
+    /// A frame in which the game waits for files: events are taken and sounds go on, nothing else.
+    void Wait();
+
     Host& host;
     Options options;
     std::unique_ptr<AssetFolder> folder;

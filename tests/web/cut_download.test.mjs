@@ -1,5 +1,6 @@
 // The web build's downloads cut short, as a dropped connection or a host's half copy leaves them: the page says
-// so at once, neither hanging on its loading bar nor blaming the game's data.
+// so at once, neither hanging on its loading bar nor blaming the game's data. The later package comes while the
+// game plays, and says so as soon.
 import assert from 'node:assert/strict';
 import { copyFileSync, cpSync, mkdirSync, mkdtempSync, rmSync, statSync, truncateSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,9 +15,12 @@ const kCutShort = 'The download was cut short: check the connection and reload';
 const kSayingMs = 30_000;
 const built = builtFiles();
 
+const [first, later] = built.packages;
 const kCases = [
-  { name: 'half of the package on the host', part: built.package, halved: true, screenshot: 'cut-download' },
-  { name: 'the package\'s connection closed halfway', part: built.package, halved: false },
+  { name: 'half of the first package on the host', part: first, halved: true, screenshot: 'cut-download' },
+  { name: 'the first package\'s connection closed halfway', part: first, halved: false },
+  { name: 'half of the later package on the host', part: later, halved: true },
+  { name: 'the later package\'s connection closed halfway', part: later, halved: false },
   { name: 'half of the program on the host', part: built.program, halved: true },
 ];
 
@@ -48,7 +52,9 @@ for (const { name, part, halved, screenshot } of kCases) {
     try {
       const page = await openPhonePage(context);
       await page.goto(server.url);
-      await page.waitForFunction(() => document.body.dataset.state !== 'loading', { timeout: kSayingMs });
+      // The game may start before the later package's end is cut.
+      const isSaying = () => !['loading', 'running'].includes(document.body.dataset.state);
+      await page.waitForFunction(isSaying, { timeout: kSayingMs }).catch(() => {});
       const seen = await page.evaluate(() => ({
         state: document.body.dataset.state,
         text: document.getElementById('cover-text').textContent,

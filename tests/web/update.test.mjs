@@ -19,16 +19,17 @@ const kNoticeMs = 60_000;
 const kNewSection = Buffer.from([0, 11, 10, ...Buffer.from('next-build')]);
 
 /// The next build's site, written by the build's own site script from this build's parts, each changed as a
-/// new build changes them: its program by a section, its package by bytes past its files.
+/// new build changes them: its program by a section, its packages by bytes past their files.
 function writeNextBuild(folder) {
   const [parts, site] = [join(folder, 'parts'), join(folder, 'site')];
   mkdirSync(parts, { recursive: true });
   cpSync(siteFolder, site, { recursive: true });
-  for (const part of ['dumbwaiter.js', 'dumbwaiter.wasm', 'dumbwaiter.data']) {
+  const packages = ['dumbwaiter.first.data', 'dumbwaiter.later.data'];
+  for (const part of ['dumbwaiter.js', 'dumbwaiter.wasm', ...packages, ...packages.map((name) => `${name}.js.metadata`)]) {
     cpSync(join(partsFolder, part), join(parts, part));
   }
   appendFileSync(join(parts, 'dumbwaiter.wasm'), kNewSection);
-  appendFileSync(join(parts, 'dumbwaiter.data'), Buffer.alloc(64));
+  for (const name of packages) appendFileSync(join(parts, name), Buffer.alloc(64));
   const ownFiles = /^(dumbwaiter\..*|index\.html|sw\.js)$/;
   const staticFiles = readdirSync(site).filter((name) => !ownFiles.test(name)).map((name) => join(site, name));
   const names = join(folder, 'web-files.json');
@@ -36,7 +37,7 @@ function writeNextBuild(folder) {
     `-DSOURCES=${join(projectFolder, 'web')}`,
     `-DPARTS=${parts}`,
     `-DSITE=${site}`,
-    `-DPACKAGE_FILES=${join(partsFolder, 'dumbwaiter.data.js.metadata')}`,
+    `-DASSETS=${join(partsFolder, 'assets')}`,
     `-DSTATIC_FILES=${staticFiles.join(';')}`,
     `-DNAMES=${names}`,
     '-P',
@@ -65,7 +66,7 @@ function partsInUse(page) {
   }));
 }
 
-const partsOf = (files) => ({ asked: [files.program, files.package, files.script].sort(), named: files.program });
+const partsOf = (files) => ({ asked: [files.program, ...files.packages, files.script].sort(), named: files.program });
 
 /// The steps of an update, in order, each of which a case takes before what it asserts: a player's first
 /// launch, which keeps the build for offline play; a new build published, and the launch that finds it ready;
@@ -96,6 +97,8 @@ async function launched(page, game) {
   await game.waitForLaunch();
   await page.waitForFunction(() => document.body.dataset.state !== 'loading', { timeout: kLaunchMs });
   assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
+  // The later package comes after the launch.
+  await page.waitForFunction(() => window.Module.assets.packages.every(Boolean), { timeout: kLaunchMs });
 }
 
 describe('an update under a long-caching host', { timeout: 15 * 60_000 }, () => {

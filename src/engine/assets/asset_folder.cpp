@@ -96,6 +96,15 @@ void AssetFolder::ParseTheRest() {
 
 void AssetFolder::CheckAhead(std::vector<AssetFile> files, std::function<bool(const AssetFile&)> isWhole,
                              std::string field, std::string reason) {
+    const auto isIn = [](const AssetFile& file) { return AssetFiles::IsIn(file.path); };
+    const auto late = std::stable_partition(files.begin(), files.end(), isIn);
+    if (late != files.end()) {
+        lateChecks.emplace_back(
+            [this, lateFiles = std::vector<AssetFile>(late, files.end()), isWhole, field, reason]() mutable {
+                CheckAhead(std::move(lateFiles), std::move(isWhole), std::move(field), std::move(reason));
+            });
+        files.erase(late, files.end());
+    }
     const auto check = [files = std::move(files), isWhole = std::move(isWhole), field = std::move(field),
                         reason = std::move(reason)] {
         std::vector<char> whole(files.size());
@@ -107,6 +116,11 @@ void AssetFolder::CheckAhead(std::vector<AssetFile> files, std::function<bool(co
         return found;
     };
     checks.emplace_back(check);
+}
+
+void AssetFolder::CheckLateFiles() {
+    for (auto& lateCheck : std::exchange(lateChecks, {})) lateCheck();
+    EndParsingAhead();
 }
 
 void AssetFolder::EndParsingAhead() {

@@ -49,9 +49,13 @@ public:
     void ParseAhead();
     /// Checks each file with `isWhole` on other threads where there are any, else in `EndParsingAhead`. Those
     /// that fail join `problems` on their first line, as `field` and `reason`, in `EndParsingAhead`, after
-    /// what was found meanwhile; what `isWhole` throws, `EndParsingAhead` throws.
+    /// what was found meanwhile; what `isWhole` throws, `EndParsingAhead` throws. A file that is not in yet
+    /// (`AssetFiles::IsIn`) is checked by `CheckLateFiles`.
     void CheckAhead(std::vector<AssetFile> files, std::function<bool(const AssetFile&)> isWhole,
                     std::string field, std::string reason);
+    /// Checks the files that were not in when they were to be checked ahead, once every file is in, and adds
+    /// those that fail to `problems`.
+    void CheckLateFiles();
     /// Waits for those parsed and checked ahead, and forgets those that nobody asked for. A folder that is
     /// destroyed without it waits for them too, and forgets what the checks found.
     void EndParsingAhead();
@@ -83,6 +87,8 @@ private:
     std::atomic<std::size_t> nextAhead = 0;
     std::vector<Job<void>> parsers;
     std::vector<Job<Problems>> checks;
+    /// To be made into checks once every file is in.
+    std::vector<std::function<void()>> lateChecks;
 };
 
 }  // namespace Engine

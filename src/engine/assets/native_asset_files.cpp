@@ -14,4 +14,14 @@ std::vector<std::filesystem::path> Below(const std::filesystem::path& folder) {
     return DiskFiles::Below(folder);
 }
 
+bool IsIn(const std::filesystem::path& /*file*/) {
+    return true;
+}
+
+bool AreAllIn() {
+    return true;
+}
+
+void ShowWaiting(bool /*isWaiting*/) {}
+
 }  // namespace Engine::AssetFiles

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/assets/asset_files.h"
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/asset_library.h"
 #include "engine/audio/ogg.h"
@@ -11,9 +12,12 @@
 
 namespace Engine {
 
-void LoadSoundClips(AssetFolder& folder) {
-    constexpr std::string_view kNotWhole = "not a whole Ogg Vorbis file";
-    const std::vector<AssetFile> files = folder.List(SoundClip::kFolder, ".ogg");
+namespace {
+
+constexpr std::string_view kNotWhole = "not a whole Ogg Vorbis file";
+
+/// Reads the clips' bytes into the library's clips, and checks them on other threads.
+void Read(AssetFolder& folder, const std::vector<AssetFile>& files, const std::vector<SoundClip*>& clips) {
     std::vector<std::vector<std::uint8_t>> bytes(files.size());
     InParallel(files.size(), [&](std::size_t i) { bytes[i] = files[i].ReadBytes(); });
     std::vector<AssetFile> toCheck;
@@ -21,12 +25,11 @@ void LoadSoundClips(AssetFolder& folder) {
     std::unordered_map<std::string, std::span<const std::uint8_t>> clipBytes;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::optional<double> seconds = Ogg::Measure(bytes[i]);
-        // A damaged clip is added too, or each use of it would be reported as well.
-        const SoundClip& clip = AssetLibrary::Get().Add(
-            files[i].name, std::make_unique<SoundClip>(std::move(bytes[i]), seconds.value_or(0)));
+        // A damaged clip stays too, or each use of it would be reported as well.
+        clips[i]->Fill(std::move(bytes[i]), seconds.value_or(0));
         if (seconds) {
             toCheck.push_back(files[i]);
-            clipBytes.emplace(files[i].name, clip.OggVorbis());
+            clipBytes.emplace(files[i].name, clips[i]->OggVorbis());
         } else {
             folder.problems.Add(files[i].displayName, 1, "sound", kNotWhole);
         }
@@ -38,6 +41,32 @@ void LoadSoundClips(AssetFolder& folder) {
             return Ogg::HasIntactPages(clipBytes.at(file.name));
         },
         "sound", std::string(kNotWhole));
+}
+
+}  // namespace
+
+void LoadSoundClips(AssetFolder& folder) {
+    std::vector<AssetFile> files;
+    std::vector<SoundClip*> clips;
+    for (AssetFile& file : folder.List(SoundClip::kFolder, ".ogg")) {
+        SoundClip& clip = AssetLibrary::Get().Add(file.name, std::make_unique<SoundClip>(file.path));
+        if (!AssetFiles::IsIn(file.path)) continue;
+        clips.push_back(&clip);
+        files.push_back(std::move(file));
+    }
+    Read(folder, files, clips);
+}
+
+void LoadLateSoundClips(AssetFolder& folder) {
+    std::vector<AssetFile> files;
+    std::vector<SoundClip*> clips;
+    for (AssetFile& file : folder.List(SoundClip::kFolder, ".ogg")) {
+        auto* clip = AssetLibrary::Get().Find<SoundClip>(file.name);
+        if (!clip || clip->LateFile().empty()) continue;
+        clips.push_back(clip);
+        files.push_back(std::move(file));
+    }
+    Read(folder, files, clips);
 }
 
 }  // namespace Engine

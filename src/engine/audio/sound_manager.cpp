@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/assets/asset_library.h"
+#include "engine/assets/late_files.h"
 #include "engine/assets/project_settings.h"
 #include "engine/audio/silent_output.h"
 #include "engine/core/log.h"
@@ -43,12 +44,27 @@ SoundManager::SoundManager(std::unique_ptr<AudioOutput> output, AssetFolder& fol
     : output(OrSilence(std::move(output))) {
     this->output->SetMasterGain(ProjectSettings::Get().masterGain);
     LoadSoundClips(folder);
-    for (const SoundClip* clip : AssetLibrary::Get().All<SoundClip>()) this->output->Prepare(*clip);
+    for (const SoundClip* clip : AssetLibrary::Get().All<SoundClip>()) {
+        if (clip->LateFile().empty()) this->output->Prepare(*clip);
+    }
+    LateFiles::Get().onAllIn.Subscribe(listening, [this, &folder] { OnAllIn(folder); });
     for (std::size_t i = 0; i < kMuteKeys.size(); ++i)
         mutedTracks[i] = SaveStore::Get().GetBool(kMuteKeys[i]);
 
-    Scene::Get().onUnloading.Subscribe(
-        listening, [this] { StopWhere([](const Sound& sound) { return !sound.options.persistent; }); });
+    Scene::Get().onUnloading.Subscribe(listening, [this] {
+        StopWhere([](const Sound& sound) { return !sound.options.persistent; });
+        std::erase_if(held, [](const auto& each) { return !each.second.persistent; });
+    });
+}
+
+void SoundManager::OnAllIn(AssetFolder& folder) {
+    std::vector<const SoundClip*> late;
+    for (const SoundClip* clip : AssetLibrary::Get().All<SoundClip>()) {
+        if (!clip->LateFile().empty()) late.push_back(clip);
+    }
+    LoadLateSoundClips(folder);
+    for (const SoundClip* clip : late) output->Prepare(*clip);
+    for (const auto& [clip, options] : std::exchange(held, {})) Play(clip, options);
 }
 
 void SoundManager::Update() {
@@ -58,6 +74,11 @@ void SoundManager::Update() {
 
 void SoundManager::Play(const SoundClip* clip, const PlayOptions& options) {
     if (!clip) return;
+    if (!clip->LateFile().empty()) {
+        LateFiles::Get().Need(clip->LateFile().generic_string());
+        held.emplace_back(clip, options);
+        return;
+    }
     const Playback playback{++playCount};
     sounds.push_back({playback, options, options.loop ? HUGE_VAL : Time::Unscaled() + clip->Seconds()});
     output->Play(playback, *clip, options, IsSilenced(options.track));
@@ -82,6 +103,7 @@ void SoundManager::Resume(int id) {
 
 void SoundManager::Stop(int id) {
     StopWhere([id](const Sound& sound) { return sound.HasId(id); });
+    std::erase_if(held, [id](const auto& each) { return id != 0 && each.second.id == id; });
 }
 
 bool SoundManager::IsPlaying(int id) const {

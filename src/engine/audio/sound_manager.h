@@ -3,6 +3,7 @@
 #include <bitset>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_output.h"
@@ -19,7 +20,8 @@ public:
     /// warns, and behaves the same in silence.
     SoundManager(std::unique_ptr<AudioOutput> output, AssetFolder& folder);
 
-    /// A null clip plays nothing.
+    /// A null clip plays nothing. One whose file is not in yet holds the game (`LateFiles`), and plays once
+    /// it is.
     void Play(const SoundClip* clip, const PlayOptions& options);
     /// These act on every sound with that id.
     void Pause(int id);
@@ -53,8 +55,13 @@ private:
     template <class Predicate>
     void StopWhere(Predicate matches);
 
+    /// Once every file is in.
+    void OnAllIn(AssetFolder& folder);
+
     std::unique_ptr<AudioOutput> output;
     std::vector<Sound> sounds;
+    /// Asked for before their files were in.
+    std::vector<std::pair<const SoundClip*, PlayOptions>> held;
     std::uint64_t playCount = 0;
     std::bitset<4> mutedTracks;
     Lifetime listening;

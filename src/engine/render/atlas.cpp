@@ -4,7 +4,9 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/asset_files.h"
 #include "engine/assets/asset_library.h"
+#include "engine/assets/late_files.h"
 #include "engine/core/job.h"
 #include "engine/core/log.h"
 #include "engine/render/bitmap.h"
@@ -160,10 +162,10 @@ class Atlas::Loader {
 public:
     Loader(Atlas& atlas, const std::vector<const Sprite*>& sprites, std::vector<Slot> placed,
            std::vector<std::size_t> firstSlots)
-        : atlas(atlas),
-          slots(std::move(placed)),
-          firstSlots(std::move(firstSlots)),
-          waiting(sprites.rbegin(), sprites.rend()) {
+        : atlas(atlas), slots(std::move(placed)), firstSlots(std::move(firstSlots)) {
+        for (auto each = sprites.rbegin(); each != sprites.rend(); ++each) {
+            (atlas.entries[(*each)->index].isLate ? late : waiting).push_back(*each);
+        }
         StartDecoding();
     }
 
@@ -176,7 +178,8 @@ public:
             decoding.erase(found);
             return;
         }
-        waiting.erase(std::remove(waiting.begin(), waiting.end(), &sprite), waiting.end());
+        std::erase(waiting, &sprite);
+        std::erase(late, &sprite);
         Store(sprite, Decode(&sprite));
     }
 
@@ -184,6 +187,11 @@ public:
     /// frame has time.
     void Continue(std::chrono::steady_clock::duration budget) {
         const auto until = std::chrono::steady_clock::now() + budget;
+        if (!late.empty() && AssetFiles::AreAllIn()) {
+            // Before those that were waiting already, as those are the ones drawn soonest.
+            waiting.insert(waiting.begin(), late.begin(), late.end());
+            late.clear();
+        }
         for (std::size_t i = 0; i < decoding.size() && std::chrono::steady_clock::now() < until;) {
             if (!decoding[i].second.Poll()) {
                 ++i;
@@ -235,6 +243,8 @@ private:
     std::vector<std::size_t> firstSlots;
     /// The next is last.
     std::vector<const Sprite*> waiting;
+    /// Not in yet, in the same order.
+    std::vector<const Sprite*> late;
     std::vector<std::pair<const Sprite*, Job<Mipmaps>>> decoding;
 };
 
@@ -252,6 +262,7 @@ int Atlas::FinestLevelFor(Vec2i screenSize) {
 Atlas::Atlas(Vec2i screenSize) : finest(FinestLevelFor(screenSize)) {
     const std::vector<Sprite*> all = AssetLibrary::Get().All<Sprite>();
     entries.resize(all.size());
+    for (const Sprite* sprite : all) entries[sprite->index].isLate = !AssetFiles::IsIn(sprite->file);
     std::vector<const Sprite*> sprites;
     std::vector<Slot> slots;
     std::vector<std::size_t> firstSlots(all.size());
@@ -281,6 +292,11 @@ Atlas::~Atlas() = default;
 
 SpritePicture Atlas::Picture(const Sprite& sprite, float texelsPerPixel) {
     Entry& entry = entries[sprite.index];
+    if (!IsIn(sprite)) {
+        // The page covers this frame with its loading bar, and the game waits from its end.
+        LateFiles::Get().Need(sprite.file.generic_string());
+        return {clear};
+    }
     const int level = LevelFor(texelsPerPixel);
     if (!entry.isDamaged && !entry.levels[level].texture) {
         const Stopwatch counted(loadedThisFrame);
@@ -299,9 +315,16 @@ SpritePicture Atlas::Picture(const Sprite& sprite, float texelsPerPixel) {
     return {entry.levels[level], entry.isOpaque, entry.inked[level]};
 }
 
+bool Atlas::IsIn(const Sprite& sprite) {
+    Entry& entry = entries[sprite.index];
+    if (entry.isLate) entry.isLate = !AssetFiles::IsIn(sprite.file);
+    return !entry.isLate;
+}
+
 void Atlas::Preload(const Sprite& sprite) {
     const auto isSprite = [&](const Preloaded& each) { return each.sprite == sprite.index; };
-    if (!sprite.standalone || std::any_of(preloaded.begin(), preloaded.end(), isSprite)) return;
+    if (!sprite.standalone || !IsIn(sprite) || std::any_of(preloaded.begin(), preloaded.end(), isSprite))
+        return;
     if (std::any_of(loose.begin(), loose.end(),
                     [&](const Loose& each) { return each.sprite == sprite.index; }))
         return;

@@ -38,7 +38,8 @@ struct SpritePicture {
 ///
 /// The launch does not wait for the pages: their pictures are decoded after it, on other threads where the
 /// platform has them and otherwise a few in each frame, and one that is drawn before its turn is decoded
-/// at once. A damaged one is logged, and drawn clear.
+/// at once. A damaged one is logged, and drawn clear. One whose file is not in yet waits for it: the game
+/// holds before a frame with it is shown (`LateFiles`), and it is decoded once every file is in.
 class Atlas {
 public:
     static constexpr int kLevelCount = 4;
@@ -84,6 +85,8 @@ private:
         std::array<Rect, kLevelCount> inked{};
         bool isOpaque = false;
         bool isDamaged = false;
+        /// Its file is not in yet (`AssetFiles`).
+        bool isLate = false;
     };
 
     /// A level with a texture of its own.
@@ -101,6 +104,8 @@ private:
         Job<std::optional<Bitmap>> bitmap;
     };
 
+    /// Whether the sprite's file is in (`AssetFiles`).
+    bool IsIn(const Sprite& sprite);
     void LoadLoose(const Sprite& sprite, int level);
     std::optional<Bitmap> TakePreloaded(const Sprite& sprite);
 

@@ -12,7 +12,9 @@ export const partsFolder = join(root, 'build/wasm');
 export const outputFolder = join(root, 'build/web-tests');
 
 /// The names that the build gave the site's parts, which it takes from their contents, and where each of the
-/// game's files lies in the package: { script, program, package, packageFiles: [{ filename, start, end }] }.
+/// game's files lies in its package: { script, program, packages: [first, later],
+/// packageFiles: [{ filename, package, start, end, head }] }, where `package` is an index of `packages` and a
+/// picture of the later package has its first bytes in `head`, in hexadecimal.
 /// `namesFile` is the one that the build writes beside the site, or another build's.
 export function builtFiles(namesFile = join(root, 'build/web-files.json')) {
   return JSON.parse(readFileSync(namesFile, 'utf8'));

@@ -93,12 +93,17 @@ export class Game {
     return false;
   }
 
-  /// Waits for the launch under way to show `scene`, or any scene when none is named; fails with what the page
-  /// says when it does not within `kLaunchMs`.
+  /// Waits for the launch under way to show `scene`, or any scene when none is named, with no loading bar over
+  /// it, as the page shows while the game waits for files; fails with what the page says when it does not within
+  /// `kLaunchMs`.
   async waitForLaunch(scene = null) {
     const up = await this.waitFor(async () => {
       const shown = (await this.ask()).scene;
-      return scene === null ? shown !== null : shown === scene;
+      // A phone held sideways stops the frames, and the game's wait for files with them, under its own cover.
+      const isLoading = await this.page.evaluate(
+        () => document.getElementById('loading')?.hidden === false && document.getElementById('upright')?.hidden !== false,
+      );
+      return !isLoading && (scene === null ? shown !== null : shown === scene);
     }, kLaunchMs);
     if (up) return;
     const { state, text } = await this.page.evaluate(() => ({
