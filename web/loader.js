@@ -6,9 +6,10 @@
 // The order is the launch's speed, and each step waits for nothing that it does not need:
 // 1. The downloads start first; the program compiles as it arrives. The game's files come in two packages: the
 //    launch waits for the first, which holds what the first lesson draws and plays, and the later one, all the
-//    rest, downloads once the program and the first are in, while the game plays. Whatever the game needs of it
-//    before it is in holds the game behind the loading bar until it is. The files are named by their contents,
-//    and one that arrives at another size than was built is taken for a cut download.
+//    rest, downloads once the program and the first are in (at once when a worker gives it), while the game
+//    plays. Whatever the game needs of it before it is in holds the game behind the loading bar until it is. The
+//    files are named by their contents, and one that arrives at another size than was built is taken for a cut
+//    download.
 // 2. The browser is checked meanwhile: WebGL 2, by making the game's own context, then WebAssembly's
 //    exceptions. Without either the page says why and goes no further. Making the context holds the page's
 //    thread for a while, so it waits until the program's download has answered and its compiling has begun.
@@ -60,7 +61,8 @@
   // 1. Downloads.
 
   // A download that fails says so at once, not only once the program's script asks for it. The later package
-  // starts once the launch has what it waits for, so that it takes no bandwidth from it.
+  // starts once the launch has what it waits for, so that it takes no bandwidth from it, unless a worker gives
+  // the files, which takes none.
   function startDownloads(progress) {
     var answer = fetch(kProgram.name);
     var first = kPackages[0];
@@ -71,7 +73,8 @@
       answered: answer.then(function() {}, function() {}),
     };
     Promise.all([downloads.program, downloads.first]).catch(function(error) { cover.show('failed', error.message); });
-    downloads.later = Promise.all([downloads.program, downloads.first]).then(function() {
+    var launchFiles = hadWorker ? Promise.resolve() : Promise.all([downloads.program, downloads.first]);
+    downloads.later = launchFiles.then(function() {
       return Promise.all(kPackages.slice(1).map(function(file) { return downloadPackage(file, progress); }));
     });
     downloads.later.catch(function(error) { cover.show('failed', error.message); });
