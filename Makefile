@@ -19,7 +19,7 @@ test: check-format all build/sanitize/build.ninja
 	node --test tests/web/harness.test.mjs tests/web/damaged.test.mjs tests/web/cut_download.test.mjs \
 	    tests/web/frame_loop.test.mjs tests/web/update.test.mjs tests/web/save.test.mjs tests/web/phone.test.mjs \
 	    tests/web/context.test.mjs tests/web/program_type.test.mjs tests/web/browser_check.test.mjs \
-	    tests/web/music_stream.test.mjs \
+	    tests/web/music_stream.test.mjs tests/web/service_worker.test.mjs tests/web/first_visit.test.mjs \
 	    tests/web/mix.test.mjs bench/web/host_server.test.mjs
 
 balance: build/release/build.ninja
