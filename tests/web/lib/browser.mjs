@@ -76,7 +76,10 @@ export async function openPhonePage(browserOrContext, viewport = kPhone) {
   await page.setViewport(viewport);
   page.errors = [];
   page.on('console', (message) => {
-    if (message.type() === 'error') page.errors.push(`console: ${message.text()}`);
+    if (message.type() !== 'error') return;
+    // The browser's line for a resource that failed to load names only its status.
+    const isResource = message.text().startsWith('Failed to load resource');
+    page.errors.push(`console: ${message.text()}${isResource ? ` (${message.location().url})` : ''}`);
   });
   page.on('pageerror', (error) => page.errors.push(`uncaught: ${error.message}`));
   page.on('requestfailed', (request) => {
