@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { kPhone, launchBrowser, openPhonePage } from './lib/browser.mjs';
 import { outputFolder, siteFolder } from './lib/folders.mjs';
-import { Game, kLaunchMs } from './lib/game.mjs';
+import { Game, askInPage, kLaunchMs } from './lib/game.mjs';
 import { askSave, foreignBytes, kSavePath, noticeText, saveBytes, seed, stored, storedValues } from './lib/save.mjs';
 import { serveFolder } from './lib/static_server.mjs';
 
@@ -250,6 +250,41 @@ test('a second tab asks first, and "Play here" takes the save over with the firs
     assert.equal((await askSave(first.page, 'SoftCurrency')).value, 333);
     await second.page.waitForSelector('#cover:not([hidden])', { timeout: kRetryMs });
     assert.equal(await second.page.evaluate(() => document.body.dataset.state), 'elsewhere');
+  }));
+
+/// Runs in the page before the game, with `askInPage` as `ask`: as a busy tab would, it hears that another took
+/// the save two seconds after the browser took the lock away, and half a second in, not knowing yet, it commits
+/// the coins `__lateCoins`.
+function hearLateOfTheLoss(ask) {
+  const request = LockManager.prototype.request;
+  LockManager.prototype.request = function (name, ...rest) {
+    const held = request.call(this, name, ...rest);
+    if (name !== 'dumbwaiter-save') return held;
+    return held.catch((error) => {
+      setTimeout(() => ask('_dumbwaiter_test_save', `SoftCurrency=${window.__lateCoins}`), 500);
+      return new Promise((_, reject) => setTimeout(() => reject(error), 2000));
+    });
+  };
+}
+
+test('a commit of the old tab before it hears that "Play here" took the save lands before the new tab reads it', () =>
+  withBrowser(async (browser) => {
+    const first = await openGame(browser, { [kSavePath]: saveBytes(kPlayed) });
+    await first.page.evaluateOnNewDocument(`(${hearLateOfTheLoss})(${askInPage})`);
+    await first.game.launch(server.url, 'Home');
+    await first.page.evaluate(() => { window.__lateCoins = 999; });
+    const second = await openGame(browser);
+    await second.page.goto(server.url);
+    await second.page.waitForSelector('#cover-button:not([hidden])', { timeout: kLaunchMs });
+    await second.page.bringToFront();
+    await pressCoverButton(second.page);
+    await second.game.waitForLaunch('Home');
+    assert.equal((await askSave(second.page, 'SoftCurrency')).value, 999, 'the new tab read the old tab\'s last commit');
+    await until(async () => (await pageState(first.page)) === 'elsewhere', 'the old tab stopped');
+    await askSave(second.page, 'SoftCurrency', 333);
+    await until(async () => (await storedValues(second.page))?.SoftCurrency === 333, 'the new tab\'s commit is stored');
+    await second.game.launch(server.url, 'Home');
+    assert.equal((await askSave(second.page, 'SoftCurrency')).value, 333);
   }));
 
 /// Waits for the old tab on `page` to stop, and checks that the stored coins are still `coins`, as the tab that

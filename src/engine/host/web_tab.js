@@ -9,6 +9,13 @@ mergeInto(LibraryManager.library, {
   $WebTab__deps: ['emscripten_pause_main_loop', '$AL'],
   $WebTab: {
     lockName: 'dumbwaiter-save',
+    // Held beside the save's lock while the tab may write. A tab that loses the save lets go of it only once its
+    // last write has settled, and the tab that took the save reads only once it holds it, so that a write that
+    // the old tab began before it heard of the loss lands before the new tab's read.
+    writerLockName: 'dumbwaiter-save-writer',
+    // A tab that has not let go by then is frozen or hung, and writes nothing meanwhile.
+    writerWaitMs: 3000,
+    releaseWriter: null,
     // Set in the tab's own session storage by "Play here", for the reload that follows.
     takeOverKey: 'dumbwaiter-take-over',
     texts: {
@@ -55,6 +62,27 @@ mergeInto(LibraryManager.library, {
             WebTab.requestLock(true).then(resolve);
           });
         });
+      }).then(WebTab.holdWriter);
+    },
+
+    // Resolves once the tab holds the writer's lock, which it takes from a tab that keeps it too long.
+    holdWriter: function() {
+      return new Promise(function(resolve) {
+        var isHeld = false;
+        function request(options) {
+          navigator.locks.request(WebTab.writerLockName, options, function() {
+            // A request left waiting, or one granted to a tab that has left meanwhile, lets go at once.
+            if (isHeld || WebTab.hasLeft) return;
+            isHeld = true;
+            clearTimeout(timer);
+            resolve();
+            return new Promise(function(release) { WebTab.releaseWriter = release; });
+          }).catch(function() {
+            if (isHeld) WebTab.leave();
+          });
+        }
+        var timer = setTimeout(function() { request({steal: true}); }, WebTab.writerWaitMs);
+        request({});
       });
     },
 
@@ -73,6 +101,7 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // `callback` may answer a promise, which the writer's lock waits for.
     onLeave: function(callback) {
       WebTab.leaving.push(callback);
     },
@@ -81,7 +110,10 @@ mergeInto(LibraryManager.library, {
     leave: function() {
       if (WebTab.hasLeft) return;
       WebTab.hasLeft = true;
-      WebTab.leaving.forEach(function(callback) { callback(); });
+      var settling = WebTab.leaving.map(function(callback) { return callback(); });
+      Promise.all(settling).then(function() {
+        if (WebTab.releaseWriter) WebTab.releaseWriter();
+      });
       _emscripten_pause_main_loop();
       WebTab.updateSound();
       WebTab.showElsewhere(function() {

@@ -53,8 +53,10 @@ mergeInto(LibraryManager.library, {
     // Every file of the folder that the program has kept, and the paths that wait to be written or removed.
     files: {},
     pending: {},
-    // The write in flight, if any: a token that a late answer no longer matches.
+    // The write in flight, if any: a token that a late answer no longer matches, and its settling, whichever
+    // way it ends.
     writing: null,
+    settling: Promise.resolve(),
     retryTimer: 0,
     hasAskedToLast: false,
     // The holder's generation as this tab found it when it took the save, null before it has; the one that it
@@ -365,7 +367,7 @@ mergeInto(LibraryManager.library, {
       var token = {};
       var isRefused = false;
       WebSaveDisk.writing = token;
-      WebSaveDisk.within(WebSaveDisk.writeLimitMs, WebSaveDisk.transaction('readwrite', function(store, transaction) {
+      WebSaveDisk.settling = WebSaveDisk.within(WebSaveDisk.writeLimitMs, WebSaveDisk.transaction('readwrite', function(store, transaction) {
         // Every request is made at once, as one that waited for the holder's answer would make the write longer;
         // the transaction ends only after that answer, so a refusal still undoes them all.
         if (WebSaveDisk.isFenced()) {
@@ -385,7 +387,7 @@ mergeInto(LibraryManager.library, {
       }, function(error) {
         if (isRefused && WebSaveDisk.writing === token) return WebTab.leave();
         WebSaveDisk.written(token, error || new Error('the write failed'), paths);
-      });
+      }).catch(function() {});
     },
 
     written: function(token, error, paths) {
@@ -409,12 +411,14 @@ mergeInto(LibraryManager.library, {
       WebSaveDisk.retryLater(WebSaveDisk.write);
     },
 
-    // Another tab has the save now: this one writes nothing more, and its lines go with the game.
+    // Another tab has the save now: this one writes nothing more, and its lines go with the game. Resolves once
+    // the write in flight has settled.
     stop: function() {
       WebSaveDisk.pending = {};
       clearTimeout(WebSaveDisk.retryTimer);
       WebSaveDisk.notice('save', null);
       WebSaveDisk.notice('save-aside', null);
+      return WebSaveDisk.settling;
     },
 
     // Asked once the player has played, so that the browser does not clear the save to make room.
