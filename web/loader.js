@@ -303,7 +303,7 @@
       // page shows already is the cause.
       quit: function(status, thrown) {
         if (body.dataset.state !== 'failed' && !(thrown && thrown.name === 'ExitStatus')) {
-          cover.show('failed', 'The game has stopped: ' + (thrown && thrown.message ? thrown.message : String(thrown)));
+          cover.show('failed', 'The game has stopped: ' + reasonOf(thrown));
         }
         throw thrown;
       },
@@ -319,13 +319,15 @@
   // context can be drawn with.
   function instantiate(downloads, checked, progress, imports, receive) {
     window.Module.preRun.push(function() { waitForPackages(downloads, progress); });
+    // A check that threw, as a browser may when it refuses the context outright, is told here.
+    checked.catch(function(error) { cover.show('failed', 'The game could not start: ' + reasonOf(error)); });
     Promise.all([downloads.program, checked]).then(function(ready) {
       var program = ready[0];
       if (!ready[1]) return;
       WebAssembly.instantiate(program, imports).then(function(instance) { receive(instance, program); },
         function(error) { cover.show('failed', 'The game could not start: ' + error.message); });
     }, function() {
-      // Said already, as the download failed.
+      // Said already: by the download that failed, or by the check just above.
     });
   }
 
@@ -479,11 +481,15 @@
     });
   }
 
+  function reasonOf(error) {
+    return error && error.message ? error.message : String(error);
+  }
+
   // An error that nothing caught while the game loads would leave the loading bar up for ever.
   function failLaunchOnUncaughtErrors() {
     function fail(reason) {
       if (body.dataset.state !== 'loading') return;
-      cover.show('failed', 'The game could not start: ' + (reason && reason.message ? reason.message : String(reason)));
+      cover.show('failed', 'The game could not start: ' + reasonOf(reason));
     }
     window.addEventListener('error', function(event) { fail(event.error || event.message); });
     window.addEventListener('unhandledrejection', function(event) { fail(event.reason); });
