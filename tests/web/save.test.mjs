@@ -80,8 +80,8 @@ const kShapes = [
   { shape: 'desktop', viewport: { ...kPhone, width: 1280, height: 800, deviceScaleFactor: 1 } },
 ];
 
-/// The line shows whole near the top of the screen at each shape, and hides no part of the top bar. Leaves the
-/// page at the phone's shape.
+/// The line shows whole near the top of the screen at each shape, and hides no part of the top bar; on a phone held
+/// sideways, below the sentence that asks to turn it, large enough to read. Leaves the page at the phone's shape.
 async function assertLineClearOfTopBar(page, game, name) {
   const devtools = await page.createCDPSession();
   for (const { shape, viewport, insets } of kShapes) {
@@ -90,11 +90,23 @@ async function assertLineClearOfTopBar(page, game, name) {
     await game.frames(5);
     const line = await page.evaluate(() => {
       const notice = document.getElementById('notice');
+      const upright = document.getElementById('upright');
       const { left, top, right, bottom } = notice.getBoundingClientRect();
-      return { left, top, right, bottom, height: innerHeight, isWhole: notice.scrollWidth <= notice.clientWidth };
+      return {
+        left, top, right, bottom, height: innerHeight, isWhole: notice.scrollWidth <= notice.clientWidth,
+        fontPixels: parseFloat(getComputedStyle(notice).fontSize),
+        sentenceBottom: upright.hidden ? null : upright.querySelector('.message').getBoundingClientRect().bottom,
+      };
     });
-    assert.ok(line.top >= (insets?.top ?? 0) && line.bottom <= line.height / 4, `${shape}: the line is at the top, at ${line.top}-${line.bottom}`);
     assert.ok(line.isWhole, `${shape}: the line's text is cut short`);
+    // A phone held sideways covers the game and asks to be turned: the line reads below that sentence.
+    if (line.sentenceBottom !== null) {
+      assert.ok(line.top >= line.sentenceBottom && line.bottom <= line.height, `${shape}: the line (${line.top}-${line.bottom}) is not below the cover's sentence (${line.sentenceBottom})`);
+      assert.ok(line.fontPixels >= 12, `${shape}: the line's text is ${line.fontPixels} px`);
+      await screenshot(page, `${name}-${shape}`);
+      continue;
+    }
+    assert.ok(line.top >= (insets?.top ?? 0) && line.bottom <= line.height / 4, `${shape}: the line is at the top, at ${line.top}-${line.bottom}`);
     // The bar's own rectangle draws nothing: the line may show between its parts.
     for (const part of ['SoftCurrency', 'InGameCurrency', 'WaveText', 'SettingsButton']) {
       const object = await game.object(`TopBar/${part}`);
