@@ -197,8 +197,8 @@ mergeInto(LibraryManager.library, {
     },
 
     // Names this tab as the save's holder, once: at the launch whoever held it before, as the tab opened last
-    // plays; later only while no other tab has taken it since. A full storage refuses the new
-    // name, which the tab's first write that lands then stores.
+    // plays; later only while no other tab has taken it since. A full storage refuses the new name, which the
+    // tab's first write that lands then stores.
     take: function(atLaunch) {
       if (!WebSaveDisk.isFenced() || WebSaveDisk.isHolder) return Promise.resolve();
       var isRefused = false;
@@ -355,8 +355,8 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // One write at a time; the next takes whatever is newest when it starts. It lands only while no other tab
-    // has taken the save, which the holder's record tells inside the same transaction.
+    // One write at a time; the next takes whatever is newest when it starts. Without Web Locks it lands only
+    // while no other tab has taken the save, which the holder's record tells inside the same transaction.
     write: function() {
       var paths = Object.keys(WebSaveDisk.pending);
       if (WebSaveDisk.writing || !WebSaveDisk.isWriting() || !paths.length) return;
