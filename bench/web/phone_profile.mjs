@@ -3,7 +3,7 @@
 // fresh visit of a new profile, the second visit of the same browser once its worker keeps the files, and for
 // the game a returning player's, whose save has finished the first lessons, so that the launch opens the home
 // screen. The floor has no save, and its third visit stands beside the game's returning one.
-import { kSavePath, saveBytes, seed } from '../../tests/web/lib/save.mjs';
+import { kPastTheTutorials, kSavePath, saveBytes, seed } from '../../tests/web/lib/save.mjs';
 import { openPhonePage } from '../../tests/web/lib/browser.mjs';
 import { Game } from '../../tests/web/lib/game.mjs';
 import { heldFrames, kFrameCategories } from './trace_events.mjs';
@@ -12,13 +12,6 @@ import { longestFrame, visit, watchFrameStarts, watchedPage } from './visits.mjs
 export const kPhoneProfile = {
   cpuSlowdown: 4,
   network: { offline: false, download: 9e6 / 8, upload: 3e6 / 8, latency: 60 },
-};
-/// A player who has played the first fight and chosen a hero: the game opens at home.
-const kPlayed = {
-  IsFirstPlayTutorialCompleted: 1,
-  IsHeroChooseTutorialCompleted: 1,
-  Slot_0: 'Basil',
-  HeroData_Basil_Seen: 1,
 };
 /// For the browser to keep the program's compiled code once the worker is ready.
 const kSettleMs = 5_000;
@@ -52,7 +45,7 @@ export async function visitsOfOneBrowser(browser, url, isGame) {
     await second.page.close();
     if (isGame) {
       const seeding = await openPhonePage(context);
-      await seed(seeding, url, { [kSavePath]: saveBytes(kPlayed) });
+      await seed(seeding, url, { [kSavePath]: saveBytes(kPastTheTutorials) });
       await seeding.close();
     }
     const returning = await timedVisit(context, url);

@@ -10,14 +10,11 @@ import { join } from 'node:path';
 import { launchBrowser, openPhonePage } from '../web/lib/browser.mjs';
 import { siteFolder } from '../web/lib/folders.mjs';
 import { Game } from '../web/lib/game.mjs';
-import { askSave, kSavePath, saveBytes, saveValues, seed, stored } from '../web/lib/save.mjs';
+import { askSave, kPastTheTutorials, kSavePath, saveBytes, saveValues, seed, stored } from '../web/lib/save.mjs';
 import { serveFolder } from '../web/lib/static_server.mjs';
 
 const kills = Number(process.argv[2] ?? 50);
 let seedValue = Number(process.argv[3] ?? Date.now()) >>> 0;
-/// A player past both tutorials, for the fights that end.
-const kPlayed = { IsFirstPlayTutorialCompleted: 1, IsHeroChooseTutorialCompleted: 1, Slot_0: 'Basil', HeroData_Basil_Seen: 1 };
-
 /// The same kills for the same seed, as far as the browser's timing allows.
 function random() {
   seedValue = (seedValue * 1664525 + 1013904223) >>> 0;
@@ -111,8 +108,8 @@ async function run() {
       const page = await openPhonePage(browser);
       const game = await Game.prepare(page);
       if (endingFights && round === Math.ceil(kills / 2)) {
-        await seed(page, server.url, { [kSavePath]: saveBytes(kPlayed) });
-        before = saveBytes(kPlayed);
+        await seed(page, server.url, { [kSavePath]: saveBytes(kPastTheTutorials) });
+        before = saveBytes(kPastTheTutorials);
       }
       await page.evaluateOnNewDocument(reportWrites, recorder.url, kSavePath);
       recorder.writes.length = 0;

@@ -11,7 +11,7 @@ import { watchedPage } from '../../bench/web/visits.mjs';
 import { launchBrowser } from './lib/browser.mjs';
 import { builtFiles, outputFolder, siteFolder } from './lib/folders.mjs';
 import { Game } from './lib/game.mjs';
-import { saveBytes, kSavePath, seed } from './lib/save.mjs';
+import { kPastTheTutorials, kSavePath, saveBytes, seed } from './lib/save.mjs';
 import { serveFolder } from './lib/static_server.mjs';
 
 const [, kLaterPackage] = builtFiles().packages;
@@ -20,13 +20,6 @@ const kFirstFightMs = 15 * 60_000;
 /// Long enough for a game that does not wait to draw the screen that it should have waited for.
 const kHeldMs = 3_000;
 const kArrivalMs = 60_000;
-/// A player past both tutorials.
-const kReturning = {
-  IsFirstPlayTutorialCompleted: 1,
-  IsHeroChooseTutorialCompleted: 1,
-  Slot_0: 'Basil',
-  HeroData_Basil_Seen: 1,
-};
 
 /// Runs in the page: `window.__waits` gathers each time that the game asks the page to show that it waits for
 /// files (true) or that it goes on (false), with the milliseconds since the navigation began.
@@ -151,7 +144,7 @@ describe('a first visit', { timeout: 30 * 60_000 }, () => {
   test('a returning player without the files kept waits for the later package behind the loading bar', async () => {
     const { context, page, game } = await freshPage();
     try {
-      await seed(page, server.url, { [kSavePath]: saveBytes(kReturning) });
+      await seed(page, server.url, { [kSavePath]: saveBytes(kPastTheTutorials) });
       // The address that seeds the save is no page of the site.
       page.errors.length = 0;
       const later = await holdLaterPackage(page);

@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { launchBrowser, kPhone, kPhoneInsets, openPhonePage, setSafeArea } from './lib/browser.mjs';
 import { Game, isTap, kLaunchMs } from './lib/game.mjs';
 import { outputFolder, siteFolder } from './lib/folders.mjs';
-import { kSavePath, saveBytes, seed } from './lib/save.mjs';
+import { kPastTheTutorials, kSavePath, saveBytes, seed } from './lib/save.mjs';
 import { servedSite } from './lib/site.mjs';
 import { serveFolder } from './lib/static_server.mjs';
 
@@ -151,11 +151,8 @@ describe('the game on a phone', { timeout: 20 * 60_000 }, () => {
 
 /// A player past both tutorials with two heroes, at home with nothing new to see there.
 const kPlayed = {
-  IsFirstPlayTutorialCompleted: 1,
-  IsHeroChooseTutorialCompleted: 1,
-  Slot_0: 'Basil',
+  ...kPastTheTutorials,
   Slot_1: 'Sage',
-  HeroData_Basil_Seen: 1,
   HeroData_Sage_Seen: 1,
   SoftCurrency: 1234,
 };

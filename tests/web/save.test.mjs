@@ -9,19 +9,13 @@ import { after, before, describe, test } from 'node:test';
 import { kPhone, launchBrowser, openPhonePage } from './lib/browser.mjs';
 import { outputFolder, siteFolder } from './lib/folders.mjs';
 import { Game, askInPage, kLaunchMs } from './lib/game.mjs';
-import { askSave, foreignBytes, kSavePath, noticeText, saveBytes, seed, stored, storedValues } from './lib/save.mjs';
+import { askSave, foreignBytes, kPastTheTutorials, kSavePath, noticeText, saveBytes, seed, stored, storedValues } from './lib/save.mjs';
 import { serveFolder } from './lib/static_server.mjs';
 
 /// Longer than the game's wait before it writes again.
 const kRetryMs = 15_000;
 /// A player past both tutorials, at home, with nothing new to see there.
-const kPlayed = {
-  IsFirstPlayTutorialCompleted: 1,
-  IsHeroChooseTutorialCompleted: 1,
-  Slot_0: 'Basil',
-  HeroData_Basil_Seen: 1,
-  SoftCurrency: 1234,
-};
+const kPlayed = { ...kPastTheTutorials, SoftCurrency: 1234 };
 const kNotKept = "Progress can't be kept in this browser";
 const kFull = "Storage is full: progress isn't being saved";
 const kSetAside = 'A damaged save was set aside and a new one started';

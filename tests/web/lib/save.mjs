@@ -4,6 +4,13 @@ import { execFileSync } from 'node:child_process';
 import { askInPage } from './game.mjs';
 
 export const kSavePath = '/save/save.db';
+/// The save of a player past both tutorials with Basil chosen, whom a launch takes to the home screen.
+export const kPastTheTutorials = Object.freeze({
+  IsFirstPlayTutorialCompleted: 1,
+  IsHeroChooseTutorialCompleted: 1,
+  Slot_0: 'Basil',
+  HeroData_Basil_Seen: 1,
+});
 
 /// SQLite through Python's own module, which every machine of the project has.
 function python(script, input) {
