@@ -79,7 +79,11 @@ export async function openPhonePage(browserOrContext, viewport = kPhone) {
     if (message.type() !== 'error') return;
     // The browser's line for a resource that failed to load names only its status.
     const isResource = message.text().startsWith('Failed to load resource');
-    page.errors.push(`console: ${message.text()}${isResource ? ` (${message.location().url})` : ''}`);
+    const { url } = message.location();
+    // The browser asks by itself for the icon of a page that names none, as the save's seeding page is, and
+    // that answer may come once the game's page is open; the game's page names its icon.
+    if (isResource && new URL(url, 'http://localhost').pathname === '/favicon.ico') return;
+    page.errors.push(`console: ${message.text()}${isResource ? ` (${url})` : ''}`);
   });
   page.on('pageerror', (error) => page.errors.push(`uncaught: ${error.message}`));
   page.on('requestfailed', (request) => {
