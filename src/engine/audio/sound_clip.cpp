@@ -43,30 +43,35 @@ void Read(AssetFolder& folder, const std::vector<AssetFile>& files, const std::v
         "sound", std::string(kNotWhole));
 }
 
-}  // namespace
-
-void LoadSoundClips(AssetFolder& folder) {
+/// Reads the file of each clip that `clipOf` gives for it, none where it gives null, and answers those clips.
+template <class ClipOf>
+std::vector<SoundClip*> ReadClips(AssetFolder& folder, ClipOf clipOf) {
     std::vector<AssetFile> files;
     std::vector<SoundClip*> clips;
     for (AssetFile& file : folder.List(SoundClip::kFolder, ".ogg")) {
-        SoundClip& clip = AssetLibrary::Get().Add(file.name, std::make_unique<SoundClip>(file.path));
-        if (!AssetFiles::IsIn(file.path)) continue;
-        clips.push_back(&clip);
-        files.push_back(std::move(file));
-    }
-    Read(folder, files, clips);
-}
-
-void LoadLateSoundClips(AssetFolder& folder) {
-    std::vector<AssetFile> files;
-    std::vector<SoundClip*> clips;
-    for (AssetFile& file : folder.List(SoundClip::kFolder, ".ogg")) {
-        auto* clip = AssetLibrary::Get().Find<SoundClip>(file.name);
-        if (!clip || clip->LateFile().empty()) continue;
+        SoundClip* clip = clipOf(file);
+        if (!clip) continue;
         clips.push_back(clip);
         files.push_back(std::move(file));
     }
     Read(folder, files, clips);
+    return clips;
+}
+
+}  // namespace
+
+void LoadSoundClips(AssetFolder& folder) {
+    ReadClips(folder, [](const AssetFile& file) -> SoundClip* {
+        SoundClip& clip = AssetLibrary::Get().Add(file.name, std::make_unique<SoundClip>(file.path));
+        return AssetFiles::IsIn(file.path) ? &clip : nullptr;
+    });
+}
+
+std::vector<SoundClip*> LoadLateSoundClips(AssetFolder& folder) {
+    return ReadClips(folder, [](const AssetFile& file) -> SoundClip* {
+        auto* clip = AssetLibrary::Get().Find<SoundClip>(file.name);
+        return clip && !clip->LateFile().empty() ? clip : nullptr;
+    });
 }
 
 }  // namespace Engine

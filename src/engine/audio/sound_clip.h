@@ -44,6 +44,7 @@ private:
 /// bytes.
 void LoadSoundClips(AssetFolder& folder);
 /// Reads the clips that were not in at the launch, once every file is, and reports those that are damaged.
-void LoadLateSoundClips(AssetFolder& folder);
+/// Answers the clips that it read.
+std::vector<SoundClip*> LoadLateSoundClips(AssetFolder& folder);
 
 }  // namespace Engine

@@ -58,12 +58,7 @@ SoundManager::SoundManager(std::unique_ptr<AudioOutput> output, AssetFolder& fol
 }
 
 void SoundManager::OnAllIn(AssetFolder& folder) {
-    std::vector<const SoundClip*> late;
-    for (const SoundClip* clip : AssetLibrary::Get().All<SoundClip>()) {
-        if (!clip->LateFile().empty()) late.push_back(clip);
-    }
-    LoadLateSoundClips(folder);
-    for (const SoundClip* clip : late) output->Prepare(*clip);
+    for (const SoundClip* clip : LoadLateSoundClips(folder)) output->Prepare(*clip);
     for (const auto& [clip, options] : std::exchange(held, {})) Play(clip, options);
 }
 
