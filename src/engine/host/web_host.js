@@ -1,6 +1,6 @@
-// The page's side of the web host: the page's canvas and context, measures, wake lock, rumble, the
-// place of the page's own messages, and the cover that asks for a phone held sideways to be turned. The page hands over its canvas as `Module.canvas`; the program's calls name it
-// `!canvas` (web_canvas.h).
+// The page's side of the web host: the page's canvas and context, measures, wake lock, rumble, the place of the
+// page's own messages, and the cover that asks for a phone held sideways to be turned. The page hands over its
+// canvas as `Module.canvas`; the program's calls name it `!canvas` (web_canvas.h).
 mergeInto(LibraryManager.library, {
   $WebHost__deps: ['$specialHTMLTargets', '$Browser', 'emscripten_resume_main_loop'],
   $WebHost__postset: 'specialHTMLTargets["!canvas"] = Module["canvas"];',
@@ -127,15 +127,14 @@ mergeInto(LibraryManager.library, {
   // left; a negative width names none, and the page places it itself.
   web_host_place_notice__deps: ['$WebHost'],
   web_host_place_notice: function(left, top, width, height) {
-    var area = width < 0 ? 'none' : [left, top, width, height].map(function(value) {
-      return value.toFixed(1);
-    }).join(' ');
+    var values = [left, top, width, height];
+    var area = width < 0 ? 'none' : values.map(function(value) { return value.toFixed(1); }).join(' ');
     if (area === WebHost.noticeArea) return;
     WebHost.noticeArea = area;
     var style = document.documentElement.style;
     ['left', 'top', 'width', 'height'].forEach(function(name, i) {
       if (width < 0) style.removeProperty('--notice-' + name);
-      else style.setProperty('--notice-' + name, [left, top, width, height][i] + 'px');
+      else style.setProperty('--notice-' + name, values[i] + 'px');
     });
   },
 

@@ -3,8 +3,8 @@
 // back whole, in one IndexedDB transaction, so that a page closed at any moment leaves the stored save as it was
 // before or after the change. Which tab plays is the tab's concern (web_tab.js); where the browser has no Web
 // Locks, the storage names beside the files the tab that holds the save, and a write that finds another tab
-// named there lands nothing and sends this one away. What happens to the save is told to the program (web_save_disk.cpp) and, when the progress is
-// not kept, to the player in one line.
+// named there lands nothing and sends this one away. What happens to the save is told to the program
+// (web_save_disk.cpp) and, when the progress is not kept, to the player in one line.
 mergeInto(LibraryManager.library, {
   $WebSaveDisk__deps: ['$FS', '$WebTab'],
   $WebSaveDisk__postset: 'WebSaveDisk.start();',
