@@ -184,6 +184,22 @@ test('a full storage: the line says so, and saving resumes once there is room', 
     assert.equal((await askSave(page, 'SoftCurrency')).value, 501);
   }));
 
+test('a slow phone\'s page that goes away right after a commit keeps it', () =>
+  withBrowser(async (browser) => {
+    const { page, game } = await openGame(browser, { [kSavePath]: saveBytes(kPlayed) });
+    await game.launch(server.url, 'Home');
+    // A slow phone's page hears the storage's answers late, and the browser goes on to the next page meanwhile.
+    const devtools = await page.createCDPSession();
+    for (const coins of [500, 501, 502]) {
+      await devtools.send('Emulation.setCPUThrottlingRate', { rate: 20 });
+      await askSave(page, 'SoftCurrency', coins);
+      await game.launch(server.url);
+      await devtools.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+      await game.waitForLaunch('Home');
+      assert.equal((await askSave(page, 'SoftCurrency')).value, coins);
+    }
+  }));
+
 /// Presses the cover's button as a finger would.
 async function pressCoverButton(page) {
   const box = await page.$eval('#cover-button', (button) => {

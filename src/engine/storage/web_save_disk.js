@@ -370,10 +370,11 @@ mergeInto(LibraryManager.library, {
       WebSaveDisk.settling = WebSaveDisk.within(WebSaveDisk.writeLimitMs, WebSaveDisk.transaction('readwrite', function(store, transaction) {
         // Every request is made at once, as one that waited for the holder's answer would make the write longer;
         // the transaction ends only after that answer, so a refusal still undoes them all.
-        if (WebSaveDisk.isFenced()) {
+        var isFenced = WebSaveDisk.isFenced();
+        if (isFenced) {
           var request = store.get(WebSaveDisk.holderKey);
           request.onsuccess = function() {
-            if (WebSaveDisk.mayWrite(request.result)) return;
+            if (WebSaveDisk.mayWrite(request.result)) return WebSaveDisk.commit(transaction);
             isRefused = true;
             transaction.abort();
           };
@@ -382,12 +383,20 @@ mergeInto(LibraryManager.library, {
         records.forEach(function(entry) {
           if (entry[1]) store.put(entry[1], entry[0]); else store.delete(entry[0]);
         });
+        if (!isFenced) WebSaveDisk.commit(transaction);
       })).then(function() {
         WebSaveDisk.written(token, null, paths);
       }, function(error) {
         if (isRefused && WebSaveDisk.writing === token) return WebTab.leave();
         WebSaveDisk.written(token, error || new Error('the write failed'), paths);
       }).catch(function() {});
+    },
+
+    // Tells the storage that the transaction asks for nothing more, so that it lands even when the page closes
+    // before its requests have answered: left to end by itself, it would end only once the page had heard those
+    // answers, and a page closed at once after a commit would lose it.
+    commit: function(transaction) {
+      if (transaction.commit) transaction.commit();
     },
 
     written: function(token, error, paths) {
