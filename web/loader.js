@@ -123,27 +123,50 @@
     return read().catch(function() { return count; });
   }
 
-  // The browser gathers the game's files itself, which leaves the page free while they come. A package that
-  // is not the size that was built would fail deep in the program, so it is turned back here.
+  // A package is copied piece by piece as it arrives into a buffer of the size that was built, so that no task
+  // of the page's thread takes a whole package at once while the game plays. A package that is not that size
+  // would fail deep in the program, so it is turned back here.
   function downloadPackage(file, progress) {
-    return new Promise(function(resolve, reject) {
-      var request = new XMLHttpRequest();
-      request.open('GET', file.name);
-      request.responseType = 'arraybuffer';
-      request.onprogress = function(event) { progress.arrived(file, event.loaded); };
-      request.onload = function() {
-        if (request.status !== 200) reject(failedDownload(file, request.status + ' ' + request.statusText));
-        else if (request.response.byteLength !== file.bytes) reject(cutShort());
-        else resolve(request.response);
-      };
-      request.onerror = function() {
-        reject(progress.isShort(file) ? cutShort() : failedDownload(file, 'no answer'));
-      };
-      request.send();
+    return fetch(file.name).then(function(response) {
+      if (response.status !== 200) throw failedDownload(file, response.status + ' ' + response.statusText);
+      if (!response.body) {
+        return response.arrayBuffer().then(function(buffer) {
+          if (buffer.byteLength !== file.bytes) throw cutShort();
+          return buffer;
+        });
+      }
+      return readWhole(file, response.body.getReader(), progress);
+    }, function() {
+      throw failedDownload(file, 'no answer');
     }).then(function(buffer) {
       progress.arrived(file, file.bytes);
       return buffer;
     });
+  }
+
+  function readWhole(file, reader, progress) {
+    var bytes = new Uint8Array(file.bytes);
+    var count = 0;
+    function read() {
+      return reader.read().then(function(step) {
+        if (step.done) {
+          if (count !== file.bytes) throw cutShort();
+          return bytes.buffer;
+        }
+        if (count + step.value.length > file.bytes) {
+          reader.cancel().catch(function() {});
+          throw cutShort();
+        }
+        bytes.set(step.value, count);
+        count += step.value.length;
+        progress.arrived(file, count);
+        return read();
+      }, function() {
+        // The host answered, and the connection broke before the end.
+        throw cutShort();
+      });
+    }
+    return read();
   }
 
   function failedDownload(file, reason) {
@@ -193,8 +216,6 @@
         isLater = later;
         show();
       },
-      // Some bytes came, but not all.
-      isShort: function(file) { return loaded.get(file) > 0 && loaded.get(file) < file.bytes; },
     };
   }
 
