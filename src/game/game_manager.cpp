@@ -1,9 +1,9 @@
 #include "game/game_manager.h"
 
 #include "corvane/essentials/utils/coroutine_util.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/render/render_system.h"
 #include "game/elevator/background_manager.h"
 #include "game/elevator/grid/grid_manager.h"
 #include "game/elevator/hero_manager.h"
@@ -53,11 +53,13 @@ Routine GameManager::SetUp() {
         currentLevelIndex = SaveHandler::GameCurrentLevel();
         currentLevel = &ConfigManager::Require().LevelAt(currentLevelIndex);
     }
-    // The shaft is the largest picture of a run. The next frame, which builds the lift, first draws it: it
-    // decodes before then, on a thread or here.
-    if (const Engine::Sprite* shaft = currentLevel->Style->SeamlessBackground) {
-        Engine::RenderSystem::Get().Preload(*shaft);
-    }
+    // The lift is built over a few frames, as a phone's frame that did all of it would be long. The shaft,
+    // the largest picture of a run, is drawn from the first, the scene's own, which also gets ready the
+    // lift's sound that the shop plays as it opens; the hidden tray comes after the heroes, and the shop
+    // after it.
+    const LevelStyle& style = *currentLevel->Style;
+    BackgroundManager::Require().Setup(style.SeamlessBackground, style.EndBackground);
+    Engine::SoundManager::Get().PrepareNow(ConfigManager::Require().SettingsConfig.elevatorMove);
     Hero::Query().clear();
     Enemy::Query().clear();
     Boss::Query().clear();
@@ -65,13 +67,14 @@ Routine GameManager::SetUp() {
     co_await NextFrame{};
 
     BuildElevator();
+    co_await NextFrame{};
+    BuildTray();
+    co_await NextFrame{};
     StartRoutine(StartGame());
     isGameStarted = true;
 }
 
 void GameManager::BuildElevator() {
-    const LevelStyle& style = *currentLevel->Style;
-    BackgroundManager::Require().Setup(style.SeamlessBackground, style.EndBackground);
     GridManager::Require().Initialize();
 
     std::array<const HeroConfig*, ConfigManager::HeroSlotCount> lineUp{};
@@ -79,7 +82,9 @@ void GameManager::BuildElevator() {
         lineUp[slot] = ConfigManager::Require().GetHeroBySlot(slot);
     HeroManager::Require().Initialize();
     HeroManager::Require().SpawnHero(lineUp);
+}
 
+void GameManager::BuildTray() {
     StockManager& tray = StockManager::Require();
     tray.Initialize();
     tray.UpdateItemPossibilities(*currentLevel->ItemPossibilities);

@@ -63,6 +63,7 @@ private:
 
     Routine SetUp();
     void BuildElevator();
+    void BuildTray();
     Routine StartGame();
     Routine GameLoop();
     Routine ShopPhase();

@@ -312,7 +312,12 @@ describe('at each shape of screen', { timeout: 20 * 60_000 }, () => {
 
         await press(page, game, 'PlayButton', viewport);
         assert.ok(await game.waitFor(async () => (await game.ask()).scene === 'Game', kLaunchMs), 'the fight starts');
-        assert.ok(await game.waitFor(() => game.isShown('BattleButton'), kSettleMs), 'the shop opens');
+        // The tray is there before the shop opens, below the screen.
+        const isOpen = async () => {
+          const button = await game.object('BattleButton');
+          return button?.active === true && box(button.corners).bottom <= viewport.height;
+        };
+        assert.ok(await game.waitFor(isOpen, kSettleMs), 'the shop opens');
         await assertPlayable(page, game, viewport, insets, kShop);
         await shot('shop');
 

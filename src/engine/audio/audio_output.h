@@ -21,6 +21,8 @@ public:
     virtual void SetMasterGain(float gain) = 0;
     /// Gets a clip ready in the background. Only such clips can be played.
     virtual void Prepare(const SoundClip& clip) = 0;
+    /// Gets a prepared clip ready at once, so that the frame that plays it does not wait for it.
+    virtual void PrepareNow(const SoundClip& clip) = 0;
     /// Called once a frame.
     virtual void Update() = 0;
 

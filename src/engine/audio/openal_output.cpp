@@ -104,6 +104,10 @@ void OpenAlOutput::Prepare(const SoundClip& clip) {
     if (!ClipStream::Suits(clip)) buffers.Request(clip);
 }
 
+void OpenAlOutput::PrepareNow(const SoundClip& clip) {
+    if (!ClipStream::Suits(clip)) buffers.Find(clip);
+}
+
 void OpenAlOutput::Update() {
     for (Voice& voice : voices) {
         if (voice.stream) voice.stream->Update(!voice.isPaused);

@@ -26,6 +26,7 @@ public:
 
     void SetMasterGain(float gain) override;
     void Prepare(const SoundClip& clip) override;
+    void PrepareNow(const SoundClip& clip) override;
     void Update() override;
     void Play(Playback playback, const SoundClip& clip, const PlayOptions& options, bool muted) override;
     void SetMuted(Playback playback, bool muted) override;

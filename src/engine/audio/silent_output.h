@@ -9,6 +9,7 @@ class SilentOutput : public AudioOutput {
 public:
     void SetMasterGain(float) override {}
     void Prepare(const SoundClip&) override {}
+    void PrepareNow(const SoundClip&) override {}
     void Update() override {}
     void Play(Playback, const SoundClip&, const PlayOptions&, bool) override {}
     void SetMuted(Playback, bool) override {}

@@ -79,6 +79,10 @@ void SoundManager::Play(const SoundClip* clip, const PlayOptions& options) {
     output->Play(playback, *clip, options, IsSilenced(options.track));
 }
 
+void SoundManager::PrepareNow(const SoundClip* clip) {
+    if (clip && clip->LateFile().empty()) output->PrepareNow(*clip);
+}
+
 void SoundManager::Pause(int id) {
     for (Sound& sound : sounds) {
         if (!sound.HasId(id) || sound.pausedAt) continue;

@@ -23,6 +23,9 @@ public:
     /// A null clip plays nothing. One whose file is not in yet holds the game (`LateFiles`), and plays once
     /// it is.
     void Play(const SoundClip* clip, const PlayOptions& options);
+    /// Gets the clip ready now, for one that a coming frame plays, which would otherwise decode it first if
+    /// it is not ready yet. A null clip, or one whose file is not in yet, waits as it would.
+    void PrepareNow(const SoundClip* clip);
     /// These act on every sound with that id.
     void Pause(int id);
     void Resume(int id);
