@@ -105,11 +105,8 @@ App::App(Host& host, Options launchOptions, std::unique_ptr<AssetFolder> openedF
     folder->problems.ThrowIfAny();
     systems->render.Prepare(folder->problems);
     folder->problems.ThrowIfAny();
-    // The files that came after the launch are checked as the launch checked its own.
-    systems->lateFiles.onAllIn.Subscribe(systems->listening, [this] {
-        folder->CheckLateFiles();
-        folder->problems.ThrowIfAny();
-    });
+    // The files that came after the launch are checked as the launch checked its own, a part each frame.
+    systems->lateFiles.onAllIn.Subscribe(systems->listening, [this] { isCheckingLateFiles = true; });
 }
 
 App::~App() {
@@ -137,6 +134,10 @@ void App::Step() {
     const auto frameTime = host.WaitForFrame(s.screen.TargetFrameRate());
     // The game's time stands still while it waits for files.
     if (s.lateFiles.IsWaiting()) return Wait();
+    if (isCheckingLateFiles && folder->CheckLateFiles()) {
+        isCheckingLateFiles = false;
+        folder->problems.ThrowIfAny();
+    }
     Time::Advance(frameTime);
 
     std::vector<HostEvent> events = host.PollEvents();

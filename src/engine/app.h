@@ -48,6 +48,8 @@ private:
     std::unique_ptr<AssetFolder> folder;
     std::unique_ptr<Systems> systems;
     bool quitRequested = false;
+    /// From the frame in which every file is in until those that came late are checked.
+    bool isCheckingLateFiles = false;
 };
 
 }  // namespace Engine

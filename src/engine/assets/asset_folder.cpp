@@ -118,9 +118,18 @@ void AssetFolder::CheckAhead(std::vector<AssetFile> files, std::function<bool(co
     checks.emplace_back(check);
 }
 
-void AssetFolder::CheckLateFiles() {
+bool AssetFolder::CheckLateFiles() {
     for (auto& lateCheck : std::exchange(lateChecks, {})) lateCheck();
-    EndParsingAhead();
+    if (checks.empty()) {
+        EndParsingAhead();
+        return true;
+    }
+    if (!checks.front().Poll()) return false;
+    // Taken out first, so that it is not asked twice when it throws.
+    Job<Problems> check = std::move(checks.front());
+    checks.erase(checks.begin());
+    problems.AddAll(check.Get());
+    return false;
 }
 
 void AssetFolder::EndParsingAhead() {

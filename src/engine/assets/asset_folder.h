@@ -53,9 +53,11 @@ public:
     /// (`AssetFiles::IsIn`) is checked by `CheckLateFiles`.
     void CheckAhead(std::vector<AssetFile> files, std::function<bool(const AssetFile&)> isWhole,
                     std::string field, std::string reason);
-    /// Checks the files that were not in when they were to be checked ahead, once every file is in, and adds
-    /// those that fail to `problems`.
-    void CheckLateFiles();
+    /// Goes on checking the files that were not in when they were to be checked ahead, once every file is in,
+    /// and adds those that fail to `problems`: called once a frame, it takes one check a frame, which it does
+    /// there where there are no threads, so that no frame of play does them all. True once every check is
+    /// done; what `isWhole` throws, it throws.
+    bool CheckLateFiles();
     /// Waits for those parsed and checked ahead, and forgets those that nobody asked for. A folder that is
     /// destroyed without it waits for them too, and forgets what the checks found.
     void EndParsingAhead();
