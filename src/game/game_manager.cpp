@@ -54,9 +54,9 @@ Routine GameManager::SetUp() {
         currentLevel = &ConfigManager::Require().LevelAt(currentLevelIndex);
     }
     // The lift is built over a few frames, as a phone's frame that did all of it would be long. The shaft,
-    // the largest picture of a run, is drawn from the first, the scene's own, which also gets ready the
-    // lift's sound that the shop plays as it opens; the hidden tray comes after the heroes, and the shop
-    // after it.
+    // the largest picture of a run, is drawn from the scene's first frame, which also gets ready the lift's
+    // sound that the shop plays as it opens; the cabin and the heroes come next, then the hidden tray in two
+    // steps, and the shop after them.
     const LevelStyle& style = *currentLevel->Style;
     BackgroundManager::Require().Setup(style.SeamlessBackground, style.EndBackground);
     Engine::SoundManager::Get().PrepareNow(ConfigManager::Require().SettingsConfig.elevatorMove);
@@ -68,7 +68,11 @@ Routine GameManager::SetUp() {
 
     BuildElevator();
     co_await NextFrame{};
-    BuildTray();
+    StockManager& tray = StockManager::Require();
+    tray.Initialize();
+    co_await NextFrame{};
+    tray.UpdateItemPossibilities(*currentLevel->ItemPossibilities);
+    tray.Hide();
     co_await NextFrame{};
     StartRoutine(StartGame());
     isGameStarted = true;
@@ -82,13 +86,6 @@ void GameManager::BuildElevator() {
         lineUp[slot] = ConfigManager::Require().GetHeroBySlot(slot);
     HeroManager::Require().Initialize();
     HeroManager::Require().SpawnHero(lineUp);
-}
-
-void GameManager::BuildTray() {
-    StockManager& tray = StockManager::Require();
-    tray.Initialize();
-    tray.UpdateItemPossibilities(*currentLevel->ItemPossibilities);
-    tray.Hide();
 }
 
 Routine GameManager::StartGame() {

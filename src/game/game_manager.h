@@ -63,7 +63,6 @@ private:
 
     Routine SetUp();
     void BuildElevator();
-    void BuildTray();
     Routine StartGame();
     Routine GameLoop();
     Routine ShopPhase();

@@ -307,10 +307,12 @@ SpritePicture Atlas::Picture(const Sprite& sprite, float texelsPerPixel) {
         }
     }
     if (entry.isDamaged) return {clear};
+    // The loose levels of a picture go together, so that one that a camera's zoom leaves for a while is
+    // still there when it comes back.
     if (level < entry.firstPacked) {
-        std::find_if(loose.begin(), loose.end(), [&](const Loose& each) {
-            return each.sprite == sprite.index && each.level == level;
-        })->lastDrawn = frame;
+        for (Loose& each : loose) {
+            if (each.sprite == sprite.index) each.lastDrawn = frame;
+        }
     }
     return {entry.levels[level], entry.isOpaque, entry.inked[level]};
 }
@@ -348,20 +350,25 @@ std::optional<Bitmap> Atlas::TakePreloaded(const Sprite& sprite) {
 
 void Atlas::LoadLoose(const Sprite& sprite, int level) {
     Entry& entry = entries[sprite.index];
+    // The next coarser level comes from the same decoding, for a camera that zooms out, as the shop's view
+    // does into the fight's: decoding the picture again for it would hold that frame.
+    const int last = std::min(level + 1, entry.firstPacked - 1);
     // Alone in its texture, the picture needs no gutter: the edges clamp.
-    const Mipmaps mipmaps = LevelsOf(TakePreloaded(sprite), &sprite, level, level, false);
+    const Mipmaps mipmaps = LevelsOf(TakePreloaded(sprite), &sprite, level, last, false);
     if (mipmaps.levels.empty()) {
         Log::Error("The picture {} is damaged.", sprite.Path());
         entry.isDamaged = true;
         return;
     }
     entry.isOpaque = mipmaps.isOpaque;
-    const auto& texture = loose
-                              .emplace_back(Loose{sprite.index, level, frame,
-                                                  std::make_unique<Texture>(mipmaps.levels.front().size)})
-                              .texture;
-    entry.levels[level] = UploadLevel(*texture, {0, 0}, sprite, mipmaps, level, 0);
-    entry.inked[level] = InkedArea(sprite, mipmaps, level);
+    for (int each = level; each <= last; ++each) {
+        if (entry.levels[each].texture) continue;
+        const Vec2i size = mipmaps.levels[static_cast<std::size_t>(each - level)].size;
+        const auto& texture =
+            loose.emplace_back(Loose{sprite.index, each, frame, std::make_unique<Texture>(size)}).texture;
+        entry.levels[each] = UploadLevel(*texture, {0, 0}, sprite, mipmaps, each, 0);
+        entry.inked[each] = InkedArea(sprite, mipmaps, each);
+    }
 }
 
 void Atlas::EndFrame() {
