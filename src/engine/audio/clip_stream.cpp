@@ -12,9 +12,8 @@ namespace {
 constexpr double kShortestStreamedSeconds = 10;
 /// Six of them hold a second and a half: a frame that late is far beyond anything else in the game.
 constexpr double kSecondsPerBuffer = 0.25;
-/// At the start and in each frame, so that a frame does not spend long decoding: a frame plays far less
-/// than a buffer.
-constexpr int kBuffersPerUpdate = 1;
+/// At the start and in each frame, so that a frame does not spend long decoding.
+constexpr int kBuffersPerUpdate = 2;
 
 bool IsPlaying(ALuint source) {
     ALint state = AL_STOPPED;
