@@ -53,6 +53,8 @@
   // Until the program takes the context over.
   var stopWatchingContext = function() {};
   var allFilesIn = false;
+  var showFirstFrame;
+  var firstFrameShown = new Promise(function(resolve) { showFirstFrame = resolve; });
   // The program waits for files that are not in yet.
   var isWaitingForFiles = false;
   // A page that a worker gave has a build kept for offline play already.
@@ -60,22 +62,24 @@
 
   // 1. Downloads.
 
-  // A download that fails says so at once, not only once the program's script asks for it. The later package
-  // starts once the launch has what it waits for, so that it takes no bandwidth from it, unless a worker gives
-  // the files, which takes none.
+  // A download that fails says so at once, not only once the program's script asks for it. Over the network
+  // the later package starts once the first frame shows, as it would take bandwidth and the page's thread from
+  // the launch, and comes in pieces while the game plays. A worker's copy, which a returning player's home
+  // screen waits for, starts at once and comes whole, in about the time that the launch takes.
   function startDownloads(progress) {
     var answer = fetch(kProgram.name);
     var first = kPackages[0];
     var downloads = {
       program: downloadProgram(answer, progress),
-      first: downloadPackage(first, progress),
+      first: downloadWhole(first, progress),
       // Whether or not the program's download answered well.
       answered: answer.then(function() {}, function() {}),
     };
     Promise.all([downloads.program, downloads.first]).catch(function(error) { cover.show('failed', error.message); });
-    var launchFiles = hadWorker ? Promise.resolve() : Promise.all([downloads.program, downloads.first]);
-    downloads.later = launchFiles.then(function() {
-      return Promise.all(kPackages.slice(1).map(function(file) { return downloadPackage(file, progress); }));
+    var launched = hadWorker ? Promise.resolve() : firstFrameShown;
+    var download = hadWorker ? downloadWhole : downloadInPieces;
+    downloads.later = launched.then(function() {
+      return Promise.all(kPackages.slice(1).map(function(file) { return download(file, progress); }));
     });
     downloads.later.catch(function(error) { cover.show('failed', error.message); });
     return downloads;
@@ -123,10 +127,32 @@
     return read().catch(function() { return count; });
   }
 
-  // A package is copied piece by piece as it arrives into a buffer of the size that was built, so that no task
-  // of the page's thread takes a whole package at once while the game plays. A package that is not that size
-  // would fail deep in the program, so it is turned back here.
-  function downloadPackage(file, progress) {
+  // A package that is not the size that was built would fail deep in the program, so it is turned back here.
+  // The launch's package is gathered by the browser itself, which leaves the page free while it comes.
+  function downloadWhole(file, progress) {
+    return new Promise(function(resolve, reject) {
+      var request = new XMLHttpRequest();
+      request.open('GET', file.name);
+      request.responseType = 'arraybuffer';
+      request.onprogress = function(event) { progress.arrived(file, event.loaded); };
+      request.onload = function() {
+        if (request.status !== 200) reject(failedDownload(file, request.status + ' ' + request.statusText));
+        else if (request.response.byteLength !== file.bytes) reject(cutShort());
+        else resolve(request.response);
+      };
+      request.onerror = function() {
+        reject(progress.isShort(file) ? cutShort() : failedDownload(file, 'no answer'));
+      };
+      request.send();
+    }).then(function(buffer) {
+      progress.arrived(file, file.bytes);
+      return buffer;
+    });
+  }
+
+  // A package that comes while the game plays is copied piece by piece, as it arrives, into a buffer of the
+  // size that was built: the browser would hand it over whole in one task of the page's thread, a long frame.
+  function downloadInPieces(file, progress) {
     return fetch(file.name).then(function(response) {
       if (response.status !== 200) throw failedDownload(file, response.status + ' ' + response.statusText);
       if (!response.body) {
@@ -216,6 +242,8 @@
         isLater = later;
         show();
       },
+      // Some bytes came, but not all.
+      isShort: function(file) { return loaded.get(file) > 0 && loaded.get(file) < file.bytes; },
     };
   }
 
@@ -407,6 +435,7 @@
       requestAnimationFrame(function() {
         if (body.dataset.state === 'failed') return;
         hasStarted = true;
+        showFirstFrame();
         document.getElementById('loading').hidden = !isWaitingForFiles;
         if (body.dataset.state === 'loading') body.dataset.state = 'running';
         if (allFilesIn) keepForOffline();

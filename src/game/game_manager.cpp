@@ -4,6 +4,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/render_system.h"
 #include "game/elevator/background_manager.h"
 #include "game/elevator/grid/grid_manager.h"
 #include "game/elevator/hero_manager.h"
@@ -53,23 +54,25 @@ Routine GameManager::SetUp() {
         currentLevelIndex = SaveHandler::GameCurrentLevel();
         currentLevel = &ConfigManager::Require().LevelAt(currentLevelIndex);
     }
-    // The lift is built over a few frames, as a phone's frame that did all of it would be long. The shaft,
-    // the largest picture of a run, is drawn from the scene's first frame, which also gets ready the lift's
-    // sound that the shop plays as it opens; the cabin and the heroes come next, then the hidden tray in two
-    // steps, and the shop after them.
+    // The lift is built over a few frames, as a phone's frame that did all of it would be long. The shaft is
+    // the largest picture of a run: it decodes in the scene's first frame, on a thread or here, and is drawn
+    // from the next. The cabin and the heroes come after it, then the hidden tray in two steps, with the
+    // lift's sound that the shop plays as it opens got ready meanwhile, and the shop after them.
     const LevelStyle& style = *currentLevel->Style;
-    BackgroundManager::Require().Setup(style.SeamlessBackground, style.EndBackground);
-    Engine::SoundManager::Get().PrepareNow(ConfigManager::Require().SettingsConfig.elevatorMove);
+    if (style.SeamlessBackground) Engine::RenderSystem::Get().Preload(*style.SeamlessBackground);
     Hero::Query().clear();
     Enemy::Query().clear();
     Boss::Query().clear();
     ObjectPooler::Require().Initialize();
     co_await NextFrame{};
 
+    BackgroundManager::Require().Setup(style.SeamlessBackground, style.EndBackground);
+    co_await NextFrame{};
     BuildElevator();
     co_await NextFrame{};
     StockManager& tray = StockManager::Require();
     tray.Initialize();
+    Engine::SoundManager::Get().PrepareNow(ConfigManager::Require().SettingsConfig.elevatorMove);
     co_await NextFrame{};
     tray.UpdateItemPossibilities(*currentLevel->ItemPossibilities);
     tray.Hide();

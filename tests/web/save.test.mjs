@@ -502,6 +502,8 @@ describe('a save that is not the game\'s', () => {
         const { page, game } = await openGame(browser, { [kSavePath]: bytes });
         await game.launch(server.url, 'Game');
         assert.equal(await noticeText(page), kSetAside);
+        // The top bar stands still once the shop is open and its hand shows.
+        assert.ok(await game.waitFor(() => game.isHandShown(), 30_000), 'the shop opens');
         await screenshot(page, `set-aside-${name}`);
         await assertLineClearOfTopBar(page, game, `set-aside-${name}`);
         await askSave(page, 'SoftCurrency', 9);
