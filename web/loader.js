@@ -152,21 +152,13 @@
 
   // A package that comes while the game plays is copied piece by piece, as it arrives, into a buffer of the
   // size that was built: the browser would hand it over whole in one task of the page's thread, a long frame.
+  // Every browser that the page lets play streams a response's body.
   function downloadInPieces(file, progress) {
     return fetch(file.name).then(function(response) {
       if (response.status !== 200) throw failedDownload(file, response.status + ' ' + response.statusText);
-      if (!response.body) {
-        return response.arrayBuffer().then(function(buffer) {
-          if (buffer.byteLength !== file.bytes) throw cutShort();
-          return buffer;
-        });
-      }
       return readWhole(file, response.body.getReader(), progress);
     }, function() {
       throw failedDownload(file, 'no answer');
-    }).then(function(buffer) {
-      progress.arrived(file, file.bytes);
-      return buffer;
     });
   }
 
