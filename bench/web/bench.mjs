@@ -5,7 +5,7 @@
 // The native fight frame is also given against the native floor sharpened by an unsharp mask, as the game's is.
 // Under the phone profile (phone_profile.mjs), the visits' first frames are given in seconds, the floor's beside
 // the game's, from the tests' static server and from one that compresses as hosts do, and the longest frame of
-// a new player's play into the first fight at one device pixel to a CSS pixel, at full speed and slowed.
+// a new player's play into the first fight at one device pixel to a CSS pixel, at full speed and on the phone.
 // Usage: node bench/web/bench.mjs [--launch | --memory | --frame | --phone] [NATIVE_RESULTS.json], where the file is the
 // native benchmark's JSON output from the same run; with one of the flags, only that is measured, and the native
 // results may be left out.
@@ -256,7 +256,7 @@ async function frameRoundsAtDensity(browser, url, slowed) {
 
 /// The longest frame after the first over the rounds, against the goal, and beside it the longest that the
 /// page's thread held and that the GPU process's swap held, and the most of those that went to the game's own
-/// frame: a headless browser's swap waits for its software rasterizer, which shares the machine with everything
+/// frame and to a download's end: a headless browser's swap waits for its software rasterizer, which shares the machine with everything
 /// else, and the page's thread also does the browser's own work.
 function frameRow(name, rounds) {
   const worst = (key) => Math.max(...rounds.map((round) => round[key]));
@@ -265,7 +265,8 @@ function frameRow(name, rounds) {
   console.log(
     `${name.padEnd(34)}longest ${worst('longest').toFixed(1)} ms, rounds ${each} ms; held by the page's thread ` +
       `${worst('byPage').toFixed(1)} ms, by the GPU swap ${worst('byGpu').toFixed(1)} ms, ` +
-      `the game's own frame in them at most ${worst('ownWork').toFixed(1)} ms  ` +
+      `the game's own frame in them at most ${worst('ownWork').toFixed(1)} ms, ` +
+      `a download's end ${worst('downloadEnd').toFixed(1)} ms  ` +
       `under ${kGoals.longestFrameMs} ms  ${met ? 'met' : 'OVER'}`,
   );
   return met;
@@ -293,7 +294,7 @@ async function phoneProfile(browser, urls) {
   console.log(`the compressing host sent each browser of the game, in MB by encoding: ${sent.join(', ')}`);
   met.push(frameRow(`frames at pixel ratio ${kPhoneFrameDensity}`, await frameRoundsAtDensity(browser, urls.plain.game, false)));
   met.push(
-    frameRow(`frames at ${kPhoneFrameDensity}, CPU ${cpuSlowdown}x slower`, await frameRoundsAtDensity(browser, urls.plain.game, true)),
+    frameRow(`frames at ${kPhoneFrameDensity}, on the phone`, await frameRoundsAtDensity(browser, urls.plain.game, true)),
   );
   return met;
 }

@@ -61,16 +61,16 @@ export async function visitsOfOneBrowser(browser, url, isGame) {
 /// Frames shorter than this are not told apart by what held them.
 const kToldMs = 20;
 
-/// A new player's play into the first fight for `ms`, at `density` device pixels to a CSS pixel, slowed as
-/// the phone when `slowed`, traced: the longest frame after the first, the longest of those that the page's
-/// thread held and of those that the GPU process's swap held (0 where none was longer than 20 ms), and the
-/// most that the game's own frame took of any of them, in milliseconds.
+/// A new player's play into the first fight for `ms`, at `density` device pixels to a CSS pixel, on the
+/// phone's CPU and network when `slowed`, traced: the longest frame after the first, the longest of those that
+/// the page's thread held and of those that the GPU process's swap held (0 where none was longer than 20 ms),
+/// and the most that the game's own frame and that a download's end took of any of them, in milliseconds.
 export async function longestFrameOfPlay(browser, url, { density, slowed, ms }) {
   const context = await browser.createBrowserContext();
   try {
     const page = await watchedPage(context);
     await page.setViewport({ ...page.viewport(), deviceScaleFactor: density });
-    if (slowed) await page.emulateCPUThrottling(kPhoneProfile.cpuSlowdown);
+    if (slowed) await throttle(page);
     const game = await Game.prepare(page);
     await page.evaluateOnNewDocument(watchFrameStarts);
     await page.tracing.start({ categories: kFrameCategories });
@@ -86,6 +86,7 @@ export async function longestFrameOfPlay(browser, url, { density, slowed, ms }) 
       byPage: longestOf(held.filter((frame) => !frame.isGpu)),
       byGpu: longestOf(held.filter((frame) => frame.isGpu)),
       ownWork: Math.max(0, ...held.map((frame) => frame.frame)),
+      downloadEnd: Math.max(0, ...held.map((frame) => frame.downloadEnd)),
     };
   } finally {
     await context.close();

@@ -21,6 +21,7 @@ export const kFrameCategories = [
   'devtools.timeline',
   'blink.user_timing',
   'loading',
+  'blink',
   'disabled-by-default-devtools.timeline',
   'v8',
   'v8.wasm',
@@ -52,9 +53,12 @@ function namedWork(events, from, to) {
 /// The frames longer than `overMs` between `frameStarts` (the page's milliseconds since the navigation), each
 /// with what held it: the milliseconds that the page's thread was busy in it and that the browser's GPU process
 /// spent in its swap, which in a headless browser waits for its software rasterizer to finish the frame's
-/// drawing, of which `frame` went to the page's animation frames (the game's own frame), and the page's named
-/// work. `isGpu` when the swap held it at least as long as the page's thread. The rest of the page's time is
-/// the browser's own, such as a tab's first page letting its widget go a second after the navigation.
+/// drawing, of which `frame` went to the page's animation frames (the game's own frame) and `downloadEnd` to
+/// the browser's ending a download's body, and the page's named work. `isGpu` when the swap held it at least
+/// as long as the page's thread. The rest of the page's time is the browser's own, such as a tab's first page
+/// letting its widget go a second after the navigation. A download's end is the browser's own too, and far
+/// longer while the inspector's network domain is on, which the network's emulation needs: at a quarter of
+/// this machine's speed the later package's took 43 to 57 ms with it on, and at most 10 ms with it off.
 export function heldFrames(trace, frameStarts, overMs) {
   const events = trace.traceEvents;
   const onPage = onPageThread(events);
@@ -63,6 +67,7 @@ export function heldFrames(trace, frameStarts, overMs) {
   const pageWork = complete.filter(
     (e) => onPage(e) && /^(FunctionCall|FireAnimationFrame|wasm\.|v8\.wasm|MajorGC|MinorGC|V8\.GC)/.test(e.name),
   );
+  const downloadEnds = complete.filter((e) => onPage(e) && e.name === 'ResponseBodyLoader::DidFinishLoadingBody');
   const swaps = complete.filter((e) => e.name === 'SkiaOutputSurfaceImplOnGpu::SwapBuffers');
   // The page's clock and the trace's: the first frame's start is the first animation frame fired after it.
   const fired = complete.filter((e) => e.name === 'FireAnimationFrame' && onPage(e));
@@ -76,6 +81,8 @@ export function heldFrames(trace, frameStarts, overMs) {
       const page = within(pageTasks, from, to);
       const swap = within(swaps, from, to);
       const frame = within(fired, from, to);
-      return { ...gap, page, swap, frame, isGpu: swap >= page, work: namedWork(pageWork, from, to) };
+      const downloadEnd = within(downloadEnds, from, to);
+      const work = namedWork(pageWork, from, to);
+      return { ...gap, page, swap, frame, downloadEnd, isGpu: swap >= page, work };
     });
 }

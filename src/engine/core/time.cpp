@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/app_local.h"
 
@@ -14,6 +15,7 @@ struct Clock {
     float hostDelta = 0;
     double unscaled = 0;
     std::int64_t frameCount = 0;
+    std::optional<std::chrono::steady_clock::time_point> frameStart;
 };
 
 AppLocal<Clock> clock;
@@ -35,6 +37,9 @@ double Unscaled() {
 std::int64_t FrameCount() {
     return clock->frameCount;
 }
+std::chrono::steady_clock::time_point FrameStart() {
+    return clock->frameStart.value_or(std::chrono::steady_clock::now());
+}
 float Scale() {
     return clock->scale;
 }
@@ -48,6 +53,7 @@ void Advance(float realSeconds) {
     clock->delta = clock->unscaledDelta * clock->scale;
     clock->unscaled += clock->unscaledDelta;
     ++clock->frameCount;
+    clock->frameStart = std::chrono::steady_clock::now();
 }
 
 bool Elapsed::Reached(float seconds) const {

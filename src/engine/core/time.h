@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 /// The frame clock, in seconds.
@@ -15,6 +16,8 @@ float HostDelta();
 /// Real time summed over all frames.
 double Unscaled();
 std::int64_t FrameCount();
+/// When this frame's work began, by the steady clock; before the first frame, now.
+std::chrono::steady_clock::time_point FrameStart();
 
 float Scale();
 void SetScale(float scale);

@@ -9,6 +9,7 @@
 #include "engine/assets/late_files.h"
 #include "engine/core/job.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/rect_packer.h"
 #include "engine/render/sprite.h"
@@ -34,6 +35,9 @@ constexpr unsigned kMaxDecodingThreads = 2;
 /// What a frame may spend on loading the atlas ahead of its draws. The pictures that it decodes because they
 /// are drawn, or are about to be, count against it: a frame that has waited for those loads nothing more.
 constexpr std::chrono::milliseconds kLoadingPerFrame{4};
+/// How far into its work a frame may still begin to load ahead: one that sets a scene up on a slow phone is
+/// past it already, and leaves the loading to the lighter frames that follow.
+constexpr std::chrono::milliseconds kFrameWorkBeforeLoading{8};
 
 /// Adds the time from its making to its end to a total.
 class Stopwatch {
@@ -373,7 +377,9 @@ void Atlas::LoadLoose(const Sprite& sprite, int level) {
 
 void Atlas::EndFrame() {
     ++frame;
-    loader->Continue(std::max(std::chrono::steady_clock::duration(kLoadingPerFrame) - loadedThisFrame,
+    const auto now = std::chrono::steady_clock::now();
+    const auto leftOfFrame = Time::FrameStart() + kFrameWorkBeforeLoading - now;
+    loader->Continue(std::max(std::min(kLoadingPerFrame - loadedThisFrame, leftOfFrame),
                               std::chrono::steady_clock::duration::zero()));
     loadedThisFrame = {};
     const auto isIdle = [&](const Loose& each) { return frame - each.lastDrawn > kLooseIdleFrames; };
