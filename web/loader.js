@@ -111,24 +111,33 @@
     });
   }
 
-  // Counts a copy of the response's bytes as they pass, and drops them; resolves to their number once the
-  // response has ended, whole or not.
-  function countBytes(response, progress) {
-    var reader = response.body.getReader();
-    var count = 0;
+  // Hands each piece of a response's body to `take` as it arrives; resolves once the body has ended, and
+  // rejects when the connection breaks or `take` throws.
+  function readPieces(reader, take) {
     function read() {
       return reader.read().then(function(step) {
-        if (step.done) return count;
-        count += step.value.length;
-        progress.arrived(kProgram, count);
+        if (step.done) return;
+        take(step.value);
         return read();
       });
     }
-    return read().catch(function() { return count; });
+    return read();
+  }
+
+  // Counts a copy of the response's bytes as they pass, and drops them; resolves to their number once the
+  // response has ended, whole or not.
+  function countBytes(response, progress) {
+    var count = 0;
+    var counted = readPieces(response.body.getReader(), function(piece) {
+      count += piece.length;
+      progress.arrived(kProgram, count);
+    });
+    return counted.then(function() { return count; }, function() { return count; });
   }
 
   // A package that is not the size that was built would fail deep in the program, so it is turned back here.
-  // The launch's package is gathered by the browser itself, which leaves the page free while it comes.
+  // The browser gathers the package itself, which leaves the page free while it comes: the launch's, and a
+  // worker's copy of the later one.
   function downloadWhole(file, progress) {
     return new Promise(function(resolve, reject) {
       var request = new XMLHttpRequest();
@@ -165,26 +174,22 @@
   function readWhole(file, reader, progress) {
     var bytes = new Uint8Array(file.bytes);
     var count = 0;
-    function read() {
-      return reader.read().then(function(step) {
-        if (step.done) {
-          if (count !== file.bytes) throw cutShort();
-          return bytes.buffer;
-        }
-        if (count + step.value.length > file.bytes) {
-          reader.cancel().catch(function() {});
-          throw cutShort();
-        }
-        bytes.set(step.value, count);
-        count += step.value.length;
-        progress.arrived(file, count);
-        return read();
-      }, function() {
-        // The host answered, and the connection broke before the end.
+    var read = readPieces(reader, function(piece) {
+      if (count + piece.length > file.bytes) {
+        reader.cancel().catch(function() {});
         throw cutShort();
-      });
-    }
-    return read();
+      }
+      bytes.set(piece, count);
+      count += piece.length;
+      progress.arrived(file, count);
+    });
+    return read.then(function() {
+      if (count !== file.bytes) throw cutShort();
+      return bytes.buffer;
+    }, function() {
+      // Longer than was built, or the host answered and the connection broke before the end.
+      throw cutShort();
+    });
   }
 
   function failedDownload(file, reason) {

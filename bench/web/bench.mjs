@@ -256,8 +256,8 @@ async function frameRoundsAtDensity(browser, url, slowed) {
 
 /// The longest frame after the first over the rounds, against the goal, and beside it the longest that the
 /// page's thread held and that the GPU process's swap held, and the most of those that went to the game's own
-/// frame and to a download's end: a headless browser's swap waits for its software rasterizer, which shares the machine with everything
-/// else, and the page's thread also does the browser's own work.
+/// frame and to a download's end: a headless browser's swap waits for its software rasterizer, which shares
+/// the machine with everything else, and the page's thread also does the browser's own work.
 function frameRow(name, rounds) {
   const worst = (key) => Math.max(...rounds.map((round) => round[key]));
   const met = worst('longest') < kGoals.longestFrameMs;

@@ -134,11 +134,11 @@ void App::Step() {
     const auto frameTime = host.WaitForFrame(s.screen.TargetFrameRate());
     // The game's time stands still while it waits for files.
     if (s.lateFiles.IsWaiting()) return Wait();
+    Time::Advance(frameTime);
     if (isCheckingLateFiles && folder->CheckLateFiles()) {
         isCheckingLateFiles = false;
         folder->problems.ThrowIfAny();
     }
-    Time::Advance(frameTime);
 
     std::vector<HostEvent> events = host.PollEvents();
     quitRequested = HasQuitRequest(events);
